@@ -27,8 +27,8 @@ struct KeywordAlphabet {
   int actualRows = 0;
 };
 
-// Builds the alphabet from a keyword text (character codes). Nothing when the upper-cased text holds
-// fewer than five distinct letters A-Z.
+// Builds the alphabet from a keyword text (character codes). Nothing when the upper-cased text
+// holds fewer than five distinct letters A-Z.
 std::optional<KeywordAlphabet> Setup(std::string_view keywordText);
 
 }  // namespace vantrel

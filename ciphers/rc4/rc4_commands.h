@@ -16,7 +16,7 @@ namespace vantrel {
 std::optional<std::string> RC4Encipher(std::string_view text, std::string_view keywordText);
 
 struct RC4Deciphered {
-  std::vector<BadHexPair> badPairs;  // reported first, in the order of the text
+  std::vector<BadHexPair> badPairs;   // reported first, in the order of the text
   std::optional<std::string> output;  // nothing when the keyword text yields no key
 };
 
