@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "ciphers/charset/utf8_stream.h"
+
 namespace vantrel::charset {
 namespace {
 
@@ -21,19 +23,6 @@ struct OutsideList {
     if (seen.insert(c).second) list.push_back(c);
   }
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -116,47 +105,17 @@ std::u16string MapUtf16(std::u16string_view text, const unsigned char (&table)[2
 
 std::optional<Encoded> FromUtf8(std::string_view text) {
   Encoded result;
-  result.codes.reserve(text.size());
-  OutsideList outside{result.outside, {}};
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    char32_t c = *p;
-    int extra = 0;
-    char32_t least = 0;
-    if (c < 0x80) {
-      extra = 0;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1, c &= 0x1F, least = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2, c &= 0x0F, least = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3, c &= 0x07, least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (end - p <= extra) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      if ((p[k] & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (p[k] & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if (c < least || IsSurrogate(c) || c > 0x10FFFF) return std::nullopt;
-    p += extra + 1;
-    if (auto code = CodeOf(c)) {
-      result.codes += static_cast<char>(*code);
-    } else {
-      result.codes += kReplacement;
-      outside.Add(c);
-    }
+  Utf8Decoder decoder;
+  if (decoder.Feed(text, result.codes, &result.outside) != Utf8Status::kOk ||
+      decoder.Finish() != Utf8Status::kOk) {
+    return std::nullopt;
   }
   return result;
 }
 
 std::string ToUtf8(std::string_view codes) {
   std::string out;
-  out.reserve(codes.size());
-  for (char code : codes) AppendUtf8(out, CharOf(static_cast<unsigned char>(code)));
+  ToUtf8(codes, out);
   return out;
 }
 
