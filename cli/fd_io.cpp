@@ -1,0 +1,32 @@
+#include "cli/fd_io.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace vantrel::cli {
+
+std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = read(fd, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR)
+      return Failure{std::string("cannot read the input: ") + std::strerror(errno)};
+  }
+}
+
+std::optional<Failure> WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return Failure{std::string("cannot write the output: ") + std::strerror(errno)};
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return std::nullopt;
+}
+
+}  // namespace vantrel::cli

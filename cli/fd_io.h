@@ -1,0 +1,19 @@
+// Reading and writing file descriptors with every result checked.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "cli/failure.h"
+
+namespace vantrel::cli {
+
+// Up to `size` bytes; 0 at the end of the input.
+std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size);
+
+// All of `bytes`, or why not (a closed pipe included).
+std::optional<Failure> WriteAll(int fd, std::string_view bytes);
+
+}  // namespace vantrel::cli

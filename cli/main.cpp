@@ -1,0 +1,33 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "cli/fd_io.h"
+#include "cli/keyword_source.h"
+#include "cli/options.h"
+#include "cli/run.h"
+#include "cli/usage.h"
+
+int main(int argc, char** argv) {
+  using namespace vantrel::cli;
+  // A closed pipe then shows up as a failed write, reported with exit status 1.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = ParseArguments(args);
+  if (std::holds_alternative<ShowHelp>(parsed)) {
+    return WriteAll(STDOUT_FILENO, HelpText()) ? kExitFailure : kExitDone;
+  }
+  if (std::holds_alternative<ShowVersion>(parsed)) {
+    return WriteAll(STDOUT_FILENO, VersionText()) ? kExitFailure : kExitDone;
+  }
+  if (const auto* failure = std::get_if<Failure>(&parsed)) {
+    Report(STDERR_FILENO, "vantrel-cli: " + failure->message);
+    return kExitFailure;
+  }
+  return Run(std::get<Options>(parsed), STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
+             std::getenv(kKeywordVariable));
+}

@@ -1,0 +1,11 @@
+// What --help and --version print.
+#pragma once
+
+#include <string>
+
+namespace vantrel::cli {
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace vantrel::cli
