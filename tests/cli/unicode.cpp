@@ -1,0 +1,101 @@
+#include "unicode.h"
+
+#include <cstdlib>
+
+namespace vantrel::testing {
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  for (std::size_t n = 0; n < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[n]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[n + k]) & 0x3F);
+    n += length;
+    if (c >= 0x10000) {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    char32_t c = text[n];
+    if (c >= 0xD800 && c <= 0xDBFF && n + 1 < text.size()) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++n] - 0xDC00);
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string RandomUtf8(std::mt19937& rng, std::size_t characters) {
+  static const char16_t kSome[] = {u'a', u'Z', u' ', u'\n', u'é', u'ß', u'ÿ',     u'\u0081',
+                                   u'€', u'Š', u'œ', u'Ÿ',  u'Ω', u'✓', u'\u0100'};
+  std::u16string text;
+  std::uniform_int_distribution<int> pick(0, 99);
+  for (std::size_t n = 0; n < characters; ++n) {
+    const int p = pick(rng);
+    if (p < 60) {
+      text += static_cast<char16_t>(std::uniform_int_distribution<int>(0, 127)(rng));
+    } else if (p < 95) {
+      text += kSome[std::uniform_int_distribution<std::size_t>(0, std::size(kSome) - 1)(rng)];
+    } else {
+      text += u"\U0001F600";
+    }
+  }
+  return Utf16ToUtf8(text);
+}
+
+std::string RandomBytes(std::mt19937& rng, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (char& b : bytes) b = static_cast<char>(byte(rng));
+  return bytes;
+}
+
+std::string RandomHexish(std::mt19937& rng, std::size_t size) {
+  static constexpr std::string_view kChars = "0123456789ABCDEF0123456789ABCDEFabcdef   &H-\nxZ";
+  std::string text(size, ' ');
+  std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+  for (char& c : text) c = kChars[pick(rng)];
+  return text;
+}
+
+std::vector<std::string_view> Chop(std::string_view text, std::mt19937& rng, std::size_t longest) {
+  std::vector<std::string_view> pieces;
+  std::uniform_int_distribution<std::size_t> length(0, longest);
+  while (!text.empty()) {
+    const std::size_t n = std::min(length(rng), text.size());
+    pieces.push_back(text.substr(0, n));
+    text.remove_prefix(n);
+  }
+  return pieces;
+}
+
+std::uint32_t BaseSeed() {
+  const char* seed = std::getenv("VANTREL_TEST_SEED");
+  return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 20240611u;
+}
+
+}  // namespace vantrel::testing
