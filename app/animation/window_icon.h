@@ -1,0 +1,11 @@
+// The window's icon: the 16 by 16 and 32 by 32 images of 16 colours and the larger desktop sizes,
+// built into the program with the animation's pictures.
+#pragma once
+
+#include <QIcon>
+
+namespace vantrel {
+
+QIcon windowIcon();
+
+}  // namespace vantrel

@@ -1,0 +1,15 @@
+#include "app/background/background_path.h"
+
+#include <QDir>
+
+namespace vantrel {
+
+QString backgroundPath([[maybe_unused]] const QString& applicationDir) {
+#ifdef Q_OS_WIN
+  return QStringLiteral("c:\\Program Files\\Corvane\\binary5.gif");
+#else
+  return QDir::cleanPath(applicationDir + QStringLiteral("/../share/Corvane/binary5.gif"));
+#endif
+}
+
+}  // namespace vantrel

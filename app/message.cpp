@@ -1,0 +1,12 @@
+#include "app/message.h"
+
+#include <QMessageBox>
+
+namespace vantrel {
+
+void ShowMessageBox(QWidget* parent, const Message& message) {
+  QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace vantrel

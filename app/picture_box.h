@@ -1,0 +1,18 @@
+// A picture box: shows a picture at its top left and sizes itself to it, plus its border.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace vantrel {
+
+class PictureBox : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  void SetPicture(const QPixmap& picture);
+};
+
+}  // namespace vantrel

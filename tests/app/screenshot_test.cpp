@@ -1,0 +1,120 @@
+// The real program on a real X server: started, typed into with xdotool and photographed with
+// import. The X server's root is white, so the window is what is not white on the screen.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+QString program;    // the vantrel executable
+QString outputDir;  // where the screenshots are left for people to look at
+
+constexpr QSize kClientArea(535, 418);
+
+bool Run(const QString& tool, const QStringList& arguments, QByteArray* out = nullptr) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+    qWarning() << tool << arguments << process.readAllStandardError();
+    return false;
+  }
+  if (out) *out = process.readAllStandardOutput();
+  return true;
+}
+
+QImage Screenshot(const QString& name) {
+  const QString path = QDir(outputDir).filePath(name);
+  if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path})) {
+    return {};
+  }
+  return QImage(path);
+}
+
+QRect NotWhite(const QImage& shot) {
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if (shot.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// How many pixels of `area` (in window coordinates) pass `test`.
+int Count(const QImage& shot, QPoint origin, QRect area, const std::function<bool(QColor)>& test) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      count += test(shot.pixelColor(origin + QPoint(x, y))) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+bool Green(QColor c) { return c.green() > 160 && c.red() < 90 && c.blue() < 90; }
+bool Cyan(QColor c) { return c.green() > 160 && c.blue() > 160 && c.red() < 90; }
+bool Black(QColor c) { return c == QColor(0, 0, 0); }
+
+}  // namespace
+
+class ScreenshotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowOnARealScreen() {
+    QProcess vantrel;
+    vantrel.start(program, {});
+    QVERIFY(vantrel.waitForStarted());
+    QByteArray id;
+    QVERIFY(Run(QStringLiteral("xdotool"),
+                {"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"}, &id));
+    QTest::qWait(500);  // the first paint
+
+    const QImage first = Screenshot(QStringLiteral("window_start.png"));
+    QVERIFY(!first.isNull());
+    const QRect window = NotWhite(first);
+    QCOMPARE(window.size(), kClientArea);
+    QVERIFY2((window.center() - first.rect().center()).manhattanLength() <= 2, "centred");
+    const QPoint at = window.topLeft();
+    // Black where nothing stands: above the first label, between the input box and Paste, below
+    // the RC4 labels.
+    for (const QRect empty :
+         {QRect(100, 2, 300, 10), QRect(444, 90, 24, 100), QRect(8, 268, 80, 8)}) {
+      QCOMPARE(Count(first, at, empty, Black), empty.width() * empty.height());
+    }
+    QVERIFY(Count(first, at, {8, 16, 433, 17}, Cyan) > 20);    // "Keyword:"
+    QCOMPARE(Count(first, at, {10, 90, 420, 115}, Green), 0);  // the empty input box
+
+    // Type into the input box and press ROT13: green text in both boxes.
+    const QString x = QString::number(at.x() + 200), y = QString::number(at.y() + 140);
+    QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", x, y, "click", "1"}));
+    QVERIFY(Run(QStringLiteral("xdotool"), {"type", "--delay", "20", "Hello, World"}));
+    QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x() + 224),
+                                            QString::number(at.y() + 232), "click", "1"}));
+    QTest::qWait(500);
+    const QImage typed = Screenshot(QStringLiteral("window_typed.png"));
+    QVERIFY(Count(typed, at, {10, 90, 420, 115}, Green) > 50);   // Text1
+    QVERIFY(Count(typed, at, {10, 298, 420, 107}, Green) > 50);  // Text2: "URYYB, JBEYQ"
+    QVERIFY(Count(typed, at, {10, 34, 420, 21}, Green) > 50);    // the prompt, no longer selected
+
+    vantrel.terminate();
+    QVERIFY(vantrel.waitForFinished(5000));
+  }
+};
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  if (argc < 3) {
+    qCritical("usage: screenshot_test VANTREL OUTPUT_DIR");
+    return 2;
+  }
+  program = QString::fromLocal8Bit(argv[1]);
+  outputDir = QString::fromLocal8Bit(argv[2]);
+  ScreenshotTest test;
+  return QTest::qExec(&test, 1, argv);
+}
+
+#include "screenshot_test.moc"
