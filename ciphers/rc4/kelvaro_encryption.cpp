@@ -1,5 +1,7 @@
 #include "ciphers/rc4/kelvaro_encryption.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace vantrel {
@@ -16,17 +18,34 @@ RC4Keystream::RC4Keystream(std::string_view key) {
 }
 
 void RC4Keystream::Transform(const char* in, char* out, std::size_t size) {
-  std::uint32_t i = i_;
-  std::uint32_t j = j_;
+  // 8-bit indices wrap by themselves, modulo 256.
+  std::uint8_t i = static_cast<std::uint8_t>(i_);
+  std::uint8_t j = static_cast<std::uint8_t>(j_);
   std::uint32_t* s = stateTable_;
-  for (std::size_t n = 0; n < size; ++n) {
-    i = (i + 1) & 0xFF;
-    const std::uint32_t a = s[i];
-    j = (j + a) & 0xFF;
+  auto next = [&]() -> std::uint64_t {
+    const std::uint32_t a = s[++i];
+    j += a;
     const std::uint32_t b = s[j];
     s[i] = b;
     s[j] = a;
-    out[n] = static_cast<char>(static_cast<unsigned char>(in[n]) ^ s[(a + b) & 0xFF]);
+    return s[static_cast<std::uint8_t>(a + b)];
+  };
+  // Eight keystream bytes gathered in a word and combined with one load and one store: byte
+  // stores may alias the state table and would hold back the next loads.
+  std::size_t n = 0;
+  for (; n + 8 <= size; n += 8) {
+    std::uint64_t keystream = 0;
+    for (int k = 0; k < 8; ++k) {
+      const int shift = std::endian::native == std::endian::little ? 8 * k : 56 - 8 * k;
+      keystream |= next() << shift;
+    }
+    std::uint64_t word;
+    std::memcpy(&word, in + n, 8);
+    word ^= keystream;
+    std::memcpy(out + n, &word, 8);
+  }
+  for (; n < size; ++n) {
+    out[n] = static_cast<char>(static_cast<unsigned char>(in[n]) ^ next());
   }
   i_ = i;
   j_ = j;
