@@ -182,7 +182,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 
-  // Start-up: the background picture is tiled and the emblem animation started here, before the
+  // Start-up. The background tiling and the emblem animation's timer belong here, before the
   // window is first shown and before the prompt goes into the keyword box.
   keywordBox_->insert(QString::fromLatin1(kPrompt));
   keywordBox_->selectAll();
