@@ -1,0 +1,13 @@
+// The tolerant hexadecimal scan written out step by step, position by position from 1, as a
+// second opinion on the table-driven scanner of the core.
+#pragma once
+
+#include <string_view>
+
+#include "ciphers/hex/hex_scan.h"
+
+namespace vantrel::fuzz {
+
+ScannedHex ReferenceScanHexPairs(std::string_view text);
+
+}  // namespace vantrel::fuzz
