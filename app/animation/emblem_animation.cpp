@@ -27,7 +27,8 @@ void show(QLabel& box, const QPixmap& picture) {
 EmblemAnimation::EmblemAnimation(QLabel* picture2, QLabel* picture3, QLabel* picture4,
                                  QObject* parent)
     : QObject(parent),
-      emblems_{{{picture2, builtInList(1)}, {picture3, builtInList(2)}, {picture4, builtInList(3)}}} {
+      emblems_{
+          {{picture2, builtInList(1)}, {picture3, builtInList(2)}, {picture4, builtInList(3)}}} {
   Timer1_.setObjectName(QStringLiteral("Timer1"));
   Timer1_.setInterval(kFrameMilliseconds);
   connect(&Timer1_, &QTimer::timeout, this, &EmblemAnimation::Timer1_Timer);
