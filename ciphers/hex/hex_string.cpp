@@ -1,11 +1,16 @@
 #include "ciphers/hex/hex_string.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vantrel {
 namespace {
 
+// The group of each code, two digits and a blank, in the low three bytes of a word as memory
+// holds them on a little-endian machine.
 struct Groups {
+  std::uint32_t word[256];
   char text[256][3];
   Groups() {
     constexpr char kDigits[] = "0123456789ABCDEF";
@@ -13,21 +18,44 @@ struct Groups {
       text[code][0] = kDigits[code >> 4];
       text[code][1] = kDigits[code & 0xF];
       text[code][2] = ' ';
+      word[code] = static_cast<std::uint32_t>(kDigits[code >> 4]) |
+                   static_cast<std::uint32_t>(kDigits[code & 0xF]) << 8 | std::uint32_t{' '} << 16;
     }
   }
 };
 
+const Groups& GroupsTable() {
+  static const Groups groups;
+  return groups;
+}
+
 }  // namespace
 
 void HexString(std::string_view x, std::string& out) {
-  static const Groups groups;
+  const Groups& groups = GroupsTable();
   const std::size_t start = out.size();
   out.resize(start + 3 * x.size());
   char* dst = out.data() + start;
-  for (char c : x) {
-    std::memcpy(dst, groups.text[static_cast<unsigned char>(c)], 3);
-    dst += 3;
+  const auto* p = reinterpret_cast<const unsigned char*>(x.data());
+  std::size_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight groups make 24 bytes: three word stores instead of eight three-byte ones.
+    const std::uint32_t* g = groups.word;
+    for (; n + 8 <= x.size(); n += 8, dst += 24) {
+      const unsigned char* c = p + n;
+      const std::uint64_t w0 =
+          g[c[0]] | std::uint64_t{g[c[1]]} << 24 | std::uint64_t{g[c[2]]} << 48;
+      const std::uint64_t w1 = g[c[2]] >> 16 | std::uint64_t{g[c[3]]} << 8 |
+                               std::uint64_t{g[c[4]]} << 32 | std::uint64_t{g[c[5]]} << 56;
+      const std::uint64_t w2 =
+          g[c[5]] >> 8 | std::uint64_t{g[c[6]]} << 16 | std::uint64_t{g[c[7]]} << 40;
+      // Separate stores: one array copied whole would be reloaded from the stack.
+      std::memcpy(dst, &w0, 8);
+      std::memcpy(dst + 8, &w1, 8);
+      std::memcpy(dst + 16, &w2, 8);
+    }
   }
+  for (; n < x.size(); ++n, dst += 3) std::memcpy(dst, groups.text[p[n]], 3);
 }
 
 std::string HexString(std::string_view x) {
