@@ -1,7 +1,7 @@
 // The tiles as a window paints them, read back from a grab of a widget that paints like the window.
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -117,19 +117,24 @@ class TilePaintTest : public QObject {
     QCOMPARE(grabbed(widget), black);
   }
 
-  // A tile per pixel would be some twelve million draws here.
-  void aOneByOnePictureFillsALargeWindowQuickly() {
+  // However small the tile, the whole area is one drawing command, not one per tile: recorded
+  // into a QPicture, a quarter of a million 1 by 1 tiles take a few bytes, not megabytes.
+  void aOneByOnePictureIsOneDrawingCommand() {
     QImage dot(1, 1, QImage::Format_RGB32);
     dot.setPixel(0, 0, qRgb(10, 200, 30));
+    QPicture recording;
+    {
+      QPainter painter(&recording);
+      paintTiles(painter, QRect(0, 0, 500, 500), QPixmap::fromImage(dot));
+    }
+    QVERIFY2(recording.size() < 4096, qPrintable(QString::number(recording.size()) + " bytes"));
+
     QImage surface(4000, 3000, QImage::Format_RGB32);
     surface.fill(Qt::black);
-    QElapsedTimer clock;
-    clock.start();
     {
       QPainter painter(&surface);
       paintTiles(painter, surface.rect(), QPixmap::fromImage(dot));
     }
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
     QImage expected(surface.size(), QImage::Format_RGB32);
     expected.fill(qRgb(10, 200, 30));
     QCOMPARE(surface, expected);
