@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/accessibility.h"
 #include "app/caption_font.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
@@ -174,6 +175,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
     label->setAutoFillBackground(true);
     Colour(*label, QPalette::Window, kBlack, QPalette::WindowText, place.colour);
   }
+  DescribeControls(*this);
 
   setFont(CaptionFont(*this));
   resize(kClientArea);
