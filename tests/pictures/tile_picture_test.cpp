@@ -104,6 +104,10 @@ TEST_F(TilePictureFiles, EveryBadPictureLeavesNothingToTileAndReturnsAtOnce) {
                 write(p, png.left(png.size() / 2));
        },
        TileOutcome::Unreadable, "the image data cut off"},
+      {"truncated.gif", [&](const QString& p) { return write(p, gif.left(gif.size() * 2 / 3)); },
+       TileOutcome::Unreadable, "a GIF cut off inside its image data, which Qt would half show"},
+      {"no-trailer.gif", [&](const QString& p) { return write(p, gif.left(gif.size() - 1)); },
+       TileOutcome::Unreadable, "every pixel there but the stream never ends"},
       {"header-only.gif", [&](const QString& p) { return write(p, gif.left(40)); },
        TileOutcome::Unreadable, "a GIF cut off inside its colour table"},
       {"zero-width.gif", [](const QString& p) { return write(p, gifDeclaring(0, 128)); },
