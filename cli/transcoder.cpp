@@ -26,9 +26,9 @@ class CodesIn {
   // they stop short.
   std::string_view Decode(std::string_view in) {
     if (raw_) return in;
-    codes_.clear();
-    status_ = decoder_.Feed(in, codes_);
-    return codes_;
+    const auto piece = decoder_.Decode(in, codes_);
+    status_ = piece.status;
+    return piece.codes;
   }
 
   std::optional<Failure> Problem() const {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ciphers/charset/map_codes.h"
 #include "ciphers/charset/windows1252.h"
 
 namespace vantrel::charset {
@@ -112,17 +113,34 @@ struct CodesSink {
 struct MapSink {
   std::string& out;
   const unsigned char (&table)[256];
+  bool asciiToAscii;  // the table keeps ASCII within ASCII, as upper-casing and ROT13 do
   void Ascii(const unsigned char* p, std::size_t n) {
     const std::size_t start = out.size();
+    if (asciiToAscii) {
+      out.resize(start + n);
+      MapCodes(table, reinterpret_cast<const char*>(p), n, out.data() + start);
+      return;
+    }
     out.resize(start + 3 * n + 1);  // a code takes at most three bytes, plus the padding of PutCode
     char* dst = out.data() + start;
     const Utf8Forms& forms = Forms();
     for (std::size_t k = 0; k < n; ++k) dst = PutCode(dst, forms, table[p[k]]);
     out.resize(dst - out.data());
   }
-  void Code(unsigned char code) { Ascii(&code, 1); }
+  void Code(unsigned char code) {
+    const std::size_t start = out.size();
+    out.resize(start + 4);
+    out.resize(PutCode(out.data() + start, Forms(), table[code]) - out.data());
+  }
   void Outside(char32_t c) { AppendChar(out, c); }
 };
+
+bool KeepsAscii(const unsigned char (&table)[256]) {
+  for (int code = 0; code < 0x80; ++code) {
+    if (table[code] >= 0x80) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -199,6 +217,22 @@ Utf8Status Utf8Decoder::Feed(std::string_view bytes, std::string& codes,
   return Run(bytes, sink);
 }
 
+Utf8Decoder::Piece Utf8Decoder::Decode(std::string_view bytes, std::string& buffer) {
+  if (status_ == Utf8Status::kOk && pendingSize_ == 0) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = 0;
+    while (n + 8 <= bytes.size() && AllAscii(p + n)) n += 8;
+    while (n < bytes.size() && p[n] < 0x80) ++n;
+    if (n == bytes.size()) {
+      offset_ += bytes.size();
+      return {bytes, Utf8Status::kOk};
+    }
+  }
+  buffer.clear();
+  const Utf8Status status = Feed(bytes, buffer);
+  return {buffer, status};
+}
+
 Utf8Status Utf8Decoder::Finish() {
   if (status_ == Utf8Status::kOk && pendingSize_ > 0) {
     pendingSize_ = 0;
@@ -208,7 +242,8 @@ Utf8Status Utf8Decoder::Finish() {
 }
 
 Utf8Status Utf8Mapper::Feed(std::string_view bytes, std::string& out) {
-  MapSink sink{out, table_};
+  out.reserve(out.size() + bytes.size());
+  MapSink sink{out, table_, KeepsAscii(table_)};
   return decoder_.Run(bytes, sink);
 }
 

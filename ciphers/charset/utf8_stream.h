@@ -29,6 +29,15 @@ class Utf8Decoder {
   Utf8Status Feed(std::string_view bytes, std::string& codes,
                   std::vector<char32_t>* outside = nullptr);
 
+  // As Feed, without the copy where it can: a piece of ASCII alone, with no sequence pending, is
+  // its own codes and is returned as it stands; otherwise `buffer` is cleared, receives the codes
+  // and is returned. Characters without a code are not listed.
+  struct Piece {
+    std::string_view codes;
+    Utf8Status status;
+  };
+  Piece Decode(std::string_view bytes, std::string& buffer);
+
   // kInvalid when the stream ended inside a sequence.
   Utf8Status Finish();
 

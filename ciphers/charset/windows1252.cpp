@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "ciphers/charset/map_codes.h"
 #include "ciphers/charset/utf8_stream.h"
 
 namespace vantrel::charset {
@@ -57,10 +58,14 @@ unsigned char UpperCase(unsigned char code) {
 }
 
 std::string UpperCase(std::string_view codes) {
+  static const struct Table {
+    unsigned char upper[256];
+    Table() {
+      for (unsigned code = 0; code < 256; ++code) upper[code] = UpperCase(code);
+    }
+  } table;
   std::string out(codes.size(), '\0');
-  for (std::size_t n = 0; n < codes.size(); ++n) {
-    out[n] = static_cast<char>(UpperCase(static_cast<unsigned char>(codes[n])));
-  }
+  MapCodes(table.upper, codes.data(), codes.size(), out.data());
   return out;
 }
 

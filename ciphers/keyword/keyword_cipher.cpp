@@ -1,5 +1,8 @@
 #include "ciphers/keyword/keyword_cipher.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "ciphers/charset/windows1252.h"
 
 namespace vantrel {
@@ -22,17 +25,35 @@ KeywordEncipherStream::KeywordEncipherStream(const KeywordAlphabet& alphabet) {
 
 void KeywordEncipherStream::Feed(std::string_view text, std::string& out) {
   const std::size_t start = out.size();
-  out.resize(start + text.size() + text.size() / 5 + 1);
+  // A blank per five letters, and room for the eight-byte moves below.
+  out.resize(start + text.size() + text.size() / 5 + 8);
   char* dst = out.data() + start;
   int group = lettersInGroup_;
-  for (char raw : text) {
-    const unsigned char cipher = cipherOf_[static_cast<unsigned char>(raw)];
-    if (cipher == 0) continue;
-    *dst++ = static_cast<char>(cipher);
-    if (++group == 5) {
-      *dst++ = ' ';
-      group = 0;
+  // Two passes per block. Letters and other characters alternate unpredictably in ordinary text,
+  // so the letters are first gathered without branches; then they are cut into groups.
+  constexpr std::size_t kBlock = 4096;
+  char letters[kBlock + 8];  // the eight-byte moves read up to three bytes past the letters
+  for (std::size_t n = 0; n < text.size(); n += kBlock) {
+    const std::size_t size = std::min(kBlock, text.size() - n);
+    char* end = letters;
+    for (std::size_t k = 0; k < size; ++k) {
+      const unsigned char cipher = cipherOf_[static_cast<unsigned char>(text[n + k])];
+      *end = static_cast<char>(cipher);
+      end += cipher != 0;
     }
+    const char* q = letters;
+    while (group != 0 && q < end) {  // the group an earlier block left open
+      *dst++ = *q++;
+      if (++group == 5) {
+        *dst++ = ' ';
+        group = 0;
+      }
+    }
+    for (; end - q >= 5; q += 5, dst += 6) {  // whole groups: five letters and the blank
+      std::memcpy(dst, q, 8);
+      dst[5] = ' ';
+    }
+    for (; q < end; ++group) *dst++ = *q++;  // an open group, for the next block
   }
   lettersInGroup_ = group;
   out.resize(dst - out.data());

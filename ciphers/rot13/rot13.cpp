@@ -1,5 +1,6 @@
 #include "ciphers/rot13/rot13.h"
 
+#include "ciphers/charset/map_codes.h"
 #include "ciphers/charset/windows1252.h"
 
 namespace vantrel {
@@ -24,11 +25,9 @@ const unsigned char (&Rot13Table())[256] {
 }
 
 void ROT13(std::string_view text, std::string& out) {
-  const auto& map = Rot13Table();
   const std::size_t start = out.size();
   out.resize(start + text.size());
-  char* dst = out.data() + start;
-  for (char c : text) *dst++ = static_cast<char>(map[static_cast<unsigned char>(c)]);
+  charset::MapCodes(Rot13Table(), text.data(), text.size(), out.data() + start);
 }
 
 std::string ROT13(std::string_view text) {

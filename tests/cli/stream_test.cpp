@@ -80,6 +80,21 @@ const std::vector<CoreCase>& CoreCases() {
          if (status == charset::Utf8Status::kOk) status = decoder.Finish();
          return DecodedOrInvalid(status, codes, outside);
        }},
+      {"Utf8Decoder::Decode: ASCII pieces passed through uncopied", MaybeBrokenUtf8,
+       [](std::string_view text) {
+         const auto e = charset::FromUtf8(text);
+         return e ? e->codes : "invalid";
+       },
+       [](const Pieces& pieces) {
+         charset::Utf8Decoder decoder;
+         std::string codes, buffer;
+         for (auto p : pieces) {
+           const auto piece = decoder.Decode(p, buffer);
+           codes += piece.codes;
+           if (piece.status != charset::Utf8Status::kOk) return std::string("invalid");
+         }
+         return decoder.Finish() == charset::Utf8Status::kOk ? codes : "invalid";
+       }},
       {"Utf8Mapper: ROT13 as the window's MapUtf16 does it",
        [](std::mt19937& rng) { return testing::RandomUtf8(rng, 200); },
        [](std::string_view text) {
