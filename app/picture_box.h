@@ -13,6 +13,9 @@ class PictureBox : public QLabel {
   explicit PictureBox(QWidget* parent = nullptr);
 
   void SetPicture(const QPixmap& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vantrel
