@@ -1,15 +1,21 @@
 #include "app/vantrel.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include "app/accessibility.h"
+#include "app/animation/emblem_animation.h"
+#include "app/animation/window_icon.h"
+#include "app/background/background_path.h"
+#include "app/background/tile_picture.h"
 #include "app/caption_font.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
@@ -184,8 +190,12 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 
-  // Start-up. The background tiling and the emblem animation's timer belong here, before the
-  // window is first shown and before the prompt goes into the keyword box.
+  // Start-up: the background is tiled before the window is first shown.
+  setWindowIcon(windowIcon());
+  const QString path = backgroundPath(QCoreApplication::applicationDirPath());
+  SetBackground(QPixmap::fromImage(TilePicture(path).picture));
+  if (!background_.isNull()) Picture(1)->SetPicture(background_);
+  new EmblemAnimation(Picture(2), Picture(3), Picture(4), this);
   keywordBox_->insert(QString::fromLatin1(kPrompt));
   keywordBox_->selectAll();
   keywordBox_->setFocus();
@@ -198,9 +208,9 @@ void Vantrel::SetBackground(QPixmap background) {
   update();
 }
 
-void Vantrel::paintEvent(QPaintEvent*) {
-  if (background_.isNull()) return;
-  QPainter(this).drawPixmap(0, 0, background_);
+void Vantrel::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  paintTiles(painter, event->rect(), background_);
 }
 
 void Vantrel::Paste() { inputBox_->setText(QGuiApplication::clipboard()->text()); }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -57,6 +58,8 @@ int Count(const QImage& shot, QPoint origin, QRect area, const std::function<boo
 bool Green(QColor c) { return c.green() > 160 && c.red() < 90 && c.blue() < 90; }
 bool Cyan(QColor c) { return c.green() > 160 && c.blue() > 160 && c.red() < 90; }
 bool Black(QColor c) { return c == QColor(0, 0, 0); }
+// The tiled background is dim, so that green text stays readable over it.
+bool Dark(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 100; }
 
 }  // namespace
 
@@ -79,11 +82,12 @@ class ScreenshotTest : public QObject {
     QCOMPARE(window.size(), kClientArea);
     QVERIFY2((window.center() - first.rect().center()).manhattanLength() <= 2, "centred");
     const QPoint at = window.topLeft();
-    // Black where nothing stands: above the first label, between the input box and Paste, below
-    // the RC4 labels.
+    // Dark where nothing stands (above the first label, between the input box and Paste, below
+    // the RC4 labels), but not all black: the background picture is tiled there.
     for (const QRect empty :
          {QRect(100, 2, 300, 10), QRect(444, 90, 24, 100), QRect(8, 268, 80, 8)}) {
-      QCOMPARE(Count(first, at, empty, Black), empty.width() * empty.height());
+      QCOMPARE(Count(first, at, empty, Dark), empty.width() * empty.height());
+      QVERIFY(Count(first, at, empty, Black) < empty.width() * empty.height());
     }
     QVERIFY(Count(first, at, {8, 16, 433, 17}, Cyan) > 20);    // "Keyword:"
     QCOMPARE(Count(first, at, {10, 90, 420, 115}, Green), 0);  // the empty input box

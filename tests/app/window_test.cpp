@@ -513,7 +513,9 @@ class WindowTest : public QObject {
     window_->SetBackground(tile);
     const QImage shot = window_->grab().toImage();
     QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::red));
-    QCOMPARE(shot.pixelColor(15, 5), QColor(0, 0, 0));
+    QCOMPARE(shot.pixelColor(15, 5), QColor(Qt::red));  // tiles repeat edge to edge
+    window_->SetBackground(QPixmap());
+    QCOMPARE(window_->grab().toImage().pixelColor(15, 5), QColor(0, 0, 0));
     QPixmap frame(20, 10);
     frame.fill(Qt::blue);
     window_->Picture(3)->SetPicture(frame);
