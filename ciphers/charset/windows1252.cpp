@@ -98,11 +98,21 @@ std::u16string ToUtf16(std::string_view codes) {
 }
 
 std::u16string MapUtf16(std::u16string_view text, const unsigned char (&table)[256]) {
-  std::u16string out(text);
-  for (char16_t& unit : out) {
-    // Surrogates have no code, so a pair is passed through as it stands.
-    if (auto code = CodeOf(unit); code && !IsSurrogate(unit)) {
-      unit = static_cast<char16_t>(CharOf(table[*code]));
+  // What each unit below U+0100 becomes, worked out once: nearly every unit of most texts.
+  char16_t low[256];
+  for (char16_t unit = 0; unit < 256; ++unit) {
+    const auto code = CodeOf(unit);
+    low[unit] = code ? static_cast<char16_t>(CharOf(table[*code])) : unit;
+  }
+  std::u16string out(text.size(), u'\0');
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    const char16_t unit = text[n];
+    if (unit < 256) {
+      out[n] = low[unit];
+    } else if (auto code = CodeOf(unit); code && !IsSurrogate(unit)) {
+      out[n] = static_cast<char16_t>(CharOf(table[*code]));
+    } else {
+      out[n] = unit;  // surrogates have no code, so a pair is passed through as it stands
     }
   }
   return out;
