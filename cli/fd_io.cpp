@@ -1,5 +1,7 @@
 #include "cli/fd_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +17,13 @@ std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t si
     if (errno != EINTR)
       return Failure{std::string("cannot read the input: ") + std::strerror(errno)};
   }
+}
+
+void WidenPipe([[maybe_unused]] int fd) {
+#ifdef F_SETPIPE_SZ  // Linux only
+  struct stat info;
+  if (fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#endif
 }
 
 std::optional<Failure> WriteAll(int fd, std::string_view bytes) {

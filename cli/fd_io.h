@@ -13,6 +13,10 @@ namespace vantrel::cli {
 // Up to `size` bytes; 0 at the end of the input.
 std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size);
 
+// When `fd` is a pipe, asks for a larger pipe buffer, so that this process and the one on the
+// other end wake each other less often. A refusal changes nothing.
+void WidenPipe(int fd);
+
 // All of `bytes`, or why not (a closed pipe included).
 std::optional<Failure> WriteAll(int fd, std::string_view bytes);
 

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     Report(STDERR_FILENO, "vantrel-cli: " + failure->message);
     return kExitFailure;
   }
+  WidenPipe(STDIN_FILENO);
+  WidenPipe(STDOUT_FILENO);
   return Run(std::get<Options>(parsed), STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
              std::getenv(kKeywordVariable));
 }
