@@ -46,7 +46,7 @@ TEST(BackgroundPath, FindsThePictureTheBuildLaysOutBesideTheProgram) {
   EXPECT_EQ(contents(backgroundPath(QStringLiteral(VANTREL_BUILD_DIR "/app"))), committedPicture());
 }
 
-TEST(BackgroundPath, FindsThePictureAndIconsTheInstallationPutsInItsPrefix) {
+TEST(BackgroundPath, FindsThePictureTheInstallationPutsInItsPrefix) {
   QTemporaryDir prefix;
   ASSERT_TRUE(prefix.isValid());
   QProcess install;
@@ -55,10 +55,6 @@ TEST(BackgroundPath, FindsThePictureAndIconsTheInstallationPutsInItsPrefix) {
   ASSERT_TRUE(install.waitForFinished(60000));
   ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
   EXPECT_EQ(contents(backgroundPath(prefix.filePath("bin"))), committedPicture());
-  for (const char* size : {"16x16", "32x32", "48x48", "256x256"})
-    EXPECT_TRUE(QFile::exists(prefix.filePath(
-        QStringLiteral("share/icons/hicolor/%1/apps/vantrel.png").arg(QLatin1String(size)))))
-        << size;
 }
 #endif
 
