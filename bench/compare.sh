@@ -52,23 +52,23 @@ compare "ScanHexPairs vs bytes.fromhex, 192 MiB text in pieces" "$(peer fromhex_
 compare "ScanHexPairs vs bytes.fromhex, 192 MiB text whole" "$(peer fromhex_whole)" \
   "$(ours BM_ScanHexPairs_Whole)" "goal >= 1"
 
-# --- The command line against tr, end to end through pipes, best of three.
+# --- The command line against tr, end to end through pipes, best of five.
 # Letters, digits and line breaks: base64 text, cut to 256 MiB.
 head -c $((200 << 20)) /dev/urandom | base64 -w 76 > "$work/base64.txt"
 head -c $((256 << 20)) "$work/base64.txt" > "$work/text.txt"
 rm "$work/base64.txt"
-best_of_3() {
+best_of_5() {
   python3 - "$1" <<'PY'
 import subprocess, sys, time
 times = []
-for _ in range(3):
+for _ in range(5):
     start = time.perf_counter()
     subprocess.run(["bash", "-c", sys.argv[1]], check=True)
     times.append(time.perf_counter() - start)
 print(min(times))
 PY
 }
-through_pipes() { best_of_3 "cat '$work/text.txt' | $1 | cat > /dev/null"; }
+through_pipes() { best_of_5 "cat '$work/text.txt' | $1 | cat > /dev/null"; }
 
 cipher=$("$cli" alphabet -k keyword | sed -n 's/^Cipher alphabet: //p')
 tr_rot13=$(through_pipes "tr a-zA-Z N-ZA-MN-ZA-M")
