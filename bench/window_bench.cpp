@@ -1,6 +1,8 @@
 // The window on a 1 MB input: for each command, how much of a click goes to anything but the
-// output box's own display of the result (the conversions to and from the core's codes, the
-// cipher, building the result). A quadratic step anywhere outside the box shows up here.
+// text boxes' own display of the result. That part is the window's command function (the text
+// to the core's codes, the cipher, the result back to text), timed on its own on the same boxes'
+// text; the rest of the click is the output box taking in and laying out the result. A quadratic
+// step anywhere outside the box shows up here.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
+#include "app/commands.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
 #include "ciphers/hex/hex_string.h"
@@ -18,7 +22,7 @@
 namespace {
 
 constexpr int kSize = 1'000'000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr char kKeyword[] = "Secret keyword";
 
 template <class F>
@@ -47,7 +51,8 @@ int main(int argc, char** argv) {
   vantrel::Vantrel window([](const vantrel::Message&) {});
   auto* input = window.findChild<vantrel::TextBox*>(QStringLiteral("Text1"));
   auto* output = window.findChild<vantrel::TextBox*>(QStringLiteral("Text2"));
-  window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QString::fromLatin1(kKeyword));
+  auto* keywordBox = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
+  keywordBox->setText(QString::fromLatin1(kKeyword));
 
   const QString plain = PlainText();
   // Cipher text for the two decipher commands, each 1 MB long.
@@ -59,34 +64,41 @@ int main(int argc, char** argv) {
   letters.remove(QRegularExpression(QStringLiteral("[^A-Za-z ]")));
   letters = letters.toUpper().left(kSize);
 
+  using Command = vantrel::commands::Outcome (*)(const QString&, const QString&);
   struct Case {
     const char* button;
     const char* caption;
     const QString* text;
+    Command command;
   };
   const Case cases[] = {
-      {"Command3", "Encipher", &plain},      {"Command4", "Decipher", &letters},
-      {"Command5", "ROT13", &plain},         {"RC4Encipher", "RC4 Encipher", &plain},
-      {"RC4Decipher", "RC4 Decipher", &hex},
+      {"Command3", "Encipher", &plain, vantrel::commands::Encipher},
+      {"Command4", "Decipher", &letters, vantrel::commands::Decipher},
+      {"Command5", "ROT13", &plain,
+       [](const QString& in, const QString&) { return vantrel::commands::Rot13(in); }},
+      {"RC4Encipher", "RC4 Encipher", &plain, vantrel::commands::RC4Encipher},
+      {"RC4Decipher", "RC4 Decipher", &hex, vantrel::commands::RC4Decipher},
   };
-  std::printf("The window on %d characters (offscreen): time outside the output box's display\n",
+  std::printf("The window on %d characters (offscreen): the share of a click outside the boxes\n",
               kSize);
-  std::printf("%-14s %10s %12s %10s   %s\n", "command", "click (s)", "display (s)", "outside",
+  std::printf("%-14s %10s %12s %8s   %s\n", "command", "click (s)", "outside (s)", "share",
               "goal <= 20%");
+  const QString keyword = keywordBox->text();
   for (const Case& c : cases) {
     input->setText(*c.text);
     auto* button = window.findChild<QPushButton*>(QString::fromLatin1(c.button));
     double click = 1e9;
-    double display = 1e9;
+    double outside = 1e9;
     for (int run = 0; run < kRuns; ++run) {
       output->setText(QString());
       click = std::min(click, Seconds([&] { button->click(); }));
-      const QString result = output->text();
-      output->setText(QString());
-      display = std::min(display, Seconds([&] { output->setText(result); }));
+      outside = std::min(outside, Seconds([&] {
+                           const auto outcome = c.command(input->text(), keyword);
+                           if (!outcome.output) std::abort();  // the click would show nothing
+                         }));
     }
-    std::printf("%-14s %10.4f %12.4f %9.1f%%\n", c.caption, click, display,
-                100.0 * (click - display) / click);
+    std::printf("%-14s %10.4f %12.4f %7.1f%%\n", c.caption, click, outside,
+                100.0 * outside / click);
   }
   return 0;
 }
