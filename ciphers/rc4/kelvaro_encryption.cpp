@@ -22,13 +22,25 @@ void RC4Keystream::Transform(const char* in, char* out, std::size_t size) {
   std::uint8_t i = static_cast<std::uint8_t>(i_);
   std::uint8_t j = static_cast<std::uint8_t>(j_);
   std::uint32_t* s = stateTable_;
+  // The next step's stateTable[i] is loaded before this step's stores, so that the processor
+  // never holds the load back behind the store to stateTable[j]. When that store did hit it
+  // (j == i + 1, one step in 256), the value is taken again afterwards.
+  std::uint32_t a = s[static_cast<std::uint8_t>(i + 1)];
   auto next = [&]() -> std::uint64_t {
-    const std::uint32_t a = s[++i];
+    ++i;
     j += a;
     const std::uint32_t b = s[j];
+    std::uint32_t nextA = s[static_cast<std::uint8_t>(i + 1)];
     s[i] = b;
     s[j] = a;
-    return s[static_cast<std::uint8_t>(a + b)];
+    if (static_cast<std::uint8_t>(i + 1) == j) {
+      // A branch, not a conditional move, which would put j back on the loop's critical path.
+      asm volatile("" ::: "memory");
+      nextA = s[j];
+    }
+    const std::uint64_t k = s[static_cast<std::uint8_t>(a + b)];
+    a = nextA;
+    return k;
   };
   // Eight keystream bytes gathered in a word and combined with one load and one store: byte
   // stores may alias the state table and would hold back the next loads.
