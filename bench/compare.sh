@@ -23,7 +23,7 @@ ratio() { python3 -c "print($1 / $2)"; }
 head -c $((64 << 20)) /dev/urandom > "$work/data.bin"
 VANTREL_BENCH_INPUT="$work/data.bin" "$bench" \
   --benchmark_filter='BM_(RC4Transform|OpenSSL_RC4|HexString|ScanHexPairs)' \
-  --benchmark_repetitions=3 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
+  --benchmark_repetitions=5 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
   > /dev/null 2>&1
 python3 "$root/bench/peers.py" "$work/data.bin" > "$work/peers.txt"
 
@@ -52,33 +52,39 @@ compare "ScanHexPairs vs bytes.fromhex, 192 MiB text in pieces" "$(peer fromhex_
 compare "ScanHexPairs vs bytes.fromhex, 192 MiB text whole" "$(peer fromhex_whole)" \
   "$(ours BM_ScanHexPairs_Whole)" "goal >= 1"
 
-# --- The command line against tr, end to end through pipes, best of five.
+# --- The command line against tr, end to end through pipes. The runs of all the pipelines are
+# interleaved, seven rounds, and each keeps its best, so that a busy moment hurts none of them alone.
 # Letters, digits and line breaks: base64 text, cut to 256 MiB.
 head -c $((200 << 20)) /dev/urandom | base64 -w 76 > "$work/base64.txt"
 head -c $((256 << 20)) "$work/base64.txt" > "$work/text.txt"
 rm "$work/base64.txt"
-best_of_5() {
-  python3 - "$1" <<'PY'
-import subprocess, sys, time
-times = []
-for _ in range(5):
-    start = time.perf_counter()
-    subprocess.run(["bash", "-c", sys.argv[1]], check=True)
-    times.append(time.perf_counter() - start)
-print(min(times))
-PY
-}
-through_pipes() { best_of_5 "cat '$work/text.txt' | $1 | cat > /dev/null"; }
-
 cipher=$("$cli" alphabet -k keyword | sed -n 's/^Cipher alphabet: //p')
-tr_rot13=$(through_pipes "tr a-zA-Z N-ZA-MN-ZA-M")
-tr_encipher=$(through_pipes "tr a-zA-Z $cipher$cipher")
-for mode in "" "--raw"; do
-  compare "vantrel-cli rot13 $mode vs tr, 256 MiB" "$tr_rot13" \
-    "$(through_pipes "'$cli' rot13 $mode")" "goal >= 1"
-  compare "vantrel-cli encipher $mode vs tr, 256 MiB" "$tr_encipher" \
-    "$(through_pipes "'$cli' encipher -k keyword $mode")" "goal >= 1"
-done
+python3 - "$work/text.txt" "$cli" "$cipher" > "$work/pipes.txt" <<'PY'
+import subprocess, sys, time
+text, cli, cipher = sys.argv[1:]
+pipelines = {
+    "tr_rot13": "tr a-zA-Z N-ZA-MN-ZA-M",
+    "tr_encipher": f"tr a-zA-Z {cipher}{cipher}",
+    "rot13": f"'{cli}' rot13",
+    "rot13_raw": f"'{cli}' rot13 --raw",
+    "encipher": f"'{cli}' encipher -k keyword",
+    "encipher_raw": f"'{cli}' encipher -k keyword --raw",
+}
+best = {name: float("inf") for name in pipelines}
+for _ in range(7):
+    for name, command in pipelines.items():
+        start = time.perf_counter()
+        subprocess.run(["bash", "-c", f"cat '{text}' | {command} | cat > /dev/null"], check=True)
+        best[name] = min(best[name], time.perf_counter() - start)
+for name, seconds in best.items():
+    print(name, seconds)
+PY
+pipe() { sed -n "s/^$1 //p" "$work/pipes.txt"; }
+compare "vantrel-cli rot13 vs tr, 256 MiB" "$(pipe tr_rot13)" "$(pipe rot13)" "goal >= 1"
+compare "vantrel-cli encipher vs tr, 256 MiB" "$(pipe tr_encipher)" "$(pipe encipher)" "goal >= 1"
+compare "vantrel-cli rot13 --raw vs tr, 256 MiB" "$(pipe tr_rot13)" "$(pipe rot13_raw)" "goal >= 1"
+compare "vantrel-cli encipher --raw vs tr, 256 MiB" "$(pipe tr_encipher)" "$(pipe encipher_raw)" \
+  "goal >= 1"
 
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
 printf '%-58s %9s %9s %7s\n' "comparison" "peer (s)" "ours (s)" "ratio"

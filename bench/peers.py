@@ -27,12 +27,12 @@ def main():
     data = open(sys.argv[1], "rb").read()
     view = memoryview(data)
     # bytes.hex(" ") writes no blank after the last pair; the data rendered is the same.
-    print("hex_whole", best(lambda: data.hex(" "), 5))
-    print("hex_pieces", best(lambda: in_pieces(lambda b: b.hex(" "), view, PIECE), 5))
+    print("hex_whole", best(lambda: data.hex(" "), 7))
+    print("hex_pieces", best(lambda: in_pieces(lambda b: b.hex(" "), view, PIECE), 7))
     # The spaced-hex text exactly as HexString writes it, trailing blank included.
     text = data.hex(" ").upper() + " "
-    print("fromhex_whole", best(lambda: bytes.fromhex(text), 5))
-    print("fromhex_pieces", best(lambda: in_pieces(bytes.fromhex, text, 3 * PIECE), 5))
+    print("fromhex_whole", best(lambda: bytes.fromhex(text), 7))
+    print("fromhex_pieces", best(lambda: in_pieces(bytes.fromhex, text, 3 * PIECE), 7))
 
 
 main()
