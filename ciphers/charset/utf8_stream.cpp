@@ -1,5 +1,7 @@
 #include "ciphers/charset/utf8_stream.h"
 
+#include "ciphers/large_buffer.h"
+
 #include <cstring>
 
 #include "ciphers/charset/map_codes.h"
@@ -248,9 +250,7 @@ Utf8Status Utf8Mapper::Feed(std::string_view bytes, std::string& out) {
 }
 
 void ToUtf8(std::string_view codes, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + 3 * codes.size() + 1);  // the padding of PutCode
-  char* dst = out.data() + start;
+  char* dst = GrowBy(out, 3 * codes.size() + 1);  // the padding of PutCode
   const auto* p = reinterpret_cast<const unsigned char*>(codes.data());
   const auto* end = p + codes.size();
   const Utf8Forms& forms = Forms();

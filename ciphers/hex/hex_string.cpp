@@ -1,5 +1,7 @@
 #include "ciphers/hex/hex_string.h"
 
+#include "ciphers/large_buffer.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -33,9 +35,7 @@ const Groups& GroupsTable() {
 
 void HexString(std::string_view x, std::string& out) {
   const Groups& groups = GroupsTable();
-  const std::size_t start = out.size();
-  out.resize(start + 3 * x.size());
-  char* dst = out.data() + start;
+  char* dst = GrowBy(out, 3 * x.size());
   const auto* p = reinterpret_cast<const unsigned char*>(x.data());
   std::size_t n = 0;
   if constexpr (std::endian::native == std::endian::little) {

@@ -1,5 +1,7 @@
 #include "ciphers/keyword/keyword_cipher.h"
 
+#include "ciphers/large_buffer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,10 +26,8 @@ KeywordEncipherStream::KeywordEncipherStream(const KeywordAlphabet& alphabet) {
 }
 
 void KeywordEncipherStream::Feed(std::string_view text, std::string& out) {
-  const std::size_t start = out.size();
   // A blank per five letters, and room for the eight-byte moves below.
-  out.resize(start + text.size() + text.size() / 5 + 8);
-  char* dst = out.data() + start;
+  char* dst = GrowBy(out, text.size() + text.size() / 5 + 8);
   int group = lettersInGroup_;
   // Two passes per block. Letters and other characters alternate unpredictably in ordinary text,
   // so the letters are first gathered without branches; then they are cut into groups.
@@ -68,9 +68,7 @@ KeywordDecipherStream::KeywordDecipherStream(const KeywordAlphabet& alphabet) {
 }
 
 void KeywordDecipherStream::Feed(std::string_view text, std::string& out) const {
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  char* dst = out.data() + start;
+  char* dst = GrowBy(out, text.size());
   for (char raw : text) {
     const unsigned char plain = plainOf_[static_cast<unsigned char>(raw)];
     *dst = static_cast<char>(plain);

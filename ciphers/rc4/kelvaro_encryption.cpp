@@ -1,5 +1,7 @@
 #include "ciphers/rc4/kelvaro_encryption.h"
 
+#include "ciphers/large_buffer.h"
+
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -64,9 +66,7 @@ void RC4Keystream::Transform(const char* in, char* out, std::size_t size) {
 }
 
 void RC4Keystream::Transform(std::string_view text, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  Transform(text.data(), out.data() + start, text.size());
+  Transform(text.data(), GrowBy(out, text.size()), text.size());
 }
 
 std::string RC4Transform(std::string_view text, std::string_view key) {

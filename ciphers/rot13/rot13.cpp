@@ -1,5 +1,7 @@
 #include "ciphers/rot13/rot13.h"
 
+#include "ciphers/large_buffer.h"
+
 #include "ciphers/charset/map_codes.h"
 #include "ciphers/charset/windows1252.h"
 
@@ -25,9 +27,7 @@ const unsigned char (&Rot13Table())[256] {
 }
 
 void ROT13(std::string_view text, std::string& out) {
-  const std::size_t start = out.size();
-  out.resize(start + text.size());
-  charset::MapCodes(Rot13Table(), text.data(), text.size(), out.data() + start);
+  charset::MapCodes(Rot13Table(), text.data(), text.size(), GrowBy(out, text.size()));
 }
 
 std::string ROT13(std::string_view text) {
