@@ -1,6 +1,7 @@
 #include "app/text_box.h"
 
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -11,6 +12,15 @@ namespace {
 // A display character that stands for another carries that character in its format, so that undo,
 // redo and drag and drop bring the exact character back along with the display one.
 constexpr int kExactProperty = QTextFormat::UserProperty + 1;
+// A paragraph break that stands for a character of a long line carries that character here.
+constexpr int kBreakProperty = QTextFormat::UserProperty + 2;
+
+// Qt lays a paragraph out whole: in time that grows with the square of its longest word, and with
+// shaping that crashes beyond about 100 million characters. So a long line is shown as several
+// paragraphs: past kLongLine characters its next blank is shown as a paragraph break, and past
+// kLongestLine characters without a blank, the next character is, though it then goes unseen.
+constexpr qsizetype kLongLine = qsizetype{1} << 15;
+constexpr qsizetype kLongestLine = qsizetype{1} << 16;
 
 constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr char16_t kControlPictures = 0x2400;
@@ -37,17 +47,28 @@ bool MayStandForAnother(char16_t shown) {
          (shown >= kControlPictures && shown <= kDeletePicture);
 }
 
+// Whether the line being shown, `length` characters so far, breaks at text[n]. Never just before a
+// line break, where a break would leave an empty paragraph, nor inside a surrogate pair.
+bool BreaksAt(QStringView text, qsizetype n, qsizetype length) {
+  if (text[n] == u'\n' || n + 1 >= text.size() || text[n + 1] == u'\n') return false;
+  if (length >= kLongLine && text[n] == u' ') return true;
+  return length >= kLongestLine && !text[n].isSurrogate();
+}
+
 // Inserts exact text at the cursor, plain runs in one piece and each stand-in with its character.
 void InsertExact(QTextCursor& cursor, QStringView text) {
   const QTextCharFormat plain;
   qsizetype runStart = 0;
+  qsizetype lineLength = cursor.positionInBlock();
   for (qsizetype n = 0; n < text.size(); ++n) {
     const char16_t c = text[n].unicode();
-    const char16_t shown = DisplayOf(c);
+    const bool breaks = BreaksAt(text, n, lineLength);
+    lineLength = c == u'\n' || breaks ? 0 : lineLength + 1;
+    const char16_t shown = breaks ? char16_t{QChar::ParagraphSeparator} : DisplayOf(c);
     if (shown == c) continue;
     if (n > runStart) cursor.insertText(text.sliced(runStart, n - runStart).toString(), plain);
     QTextCharFormat standIn;
-    standIn.setProperty(kExactProperty, static_cast<int>(c));
+    standIn.setProperty(breaks ? kBreakProperty : kExactProperty, static_cast<int>(c));
     cursor.insertText(QString(QChar(shown)), standIn);
     runStart = n + 1;
   }
@@ -62,8 +83,15 @@ QString ExactText(QTextDocument& document, int from, int length) {
   for (int position = from; position < from + length; ++position) {
     const char16_t shown = document.characterAt(position).unicode();
     // Enter makes a paragraph separator, Shift+Enter a line separator: both are typed line breaks.
-    if (shown == QChar::ParagraphSeparator || shown == QChar::LineSeparator) {
+    if (shown == QChar::LineSeparator) {
       exact += u'\n';
+      continue;
+    }
+    if (shown == QChar::ParagraphSeparator) {
+      // A paragraph's character format is that of the break before it.
+      const QVariant broken =
+          document.findBlock(position + 1).charFormat().property(kBreakProperty);
+      exact += broken.isValid() ? QChar(static_cast<char16_t>(broken.toInt())) : QChar(u'\n');
       continue;
     }
     char16_t c = shown;

@@ -1,8 +1,9 @@
 // A multi-line text box that holds its text exactly. QTextDocument turns "\r" into a paragraph
 // break and hands U+00A0 back as a blank, so the box keeps the exact text itself and shows a
 // display form of the same length, one display character per exact character: control characters as
-// their control pictures, CR as a zero-width space, and the characters the document treats as
-// structure as U+FFFD. Read the text with text(), never with toPlainText().
+// their control pictures, CR as a zero-width space, the characters the document treats as
+// structure as U+FFFD, and a very long line broken into several, mostly at blanks. Read the text
+// with text(), never with toPlainText().
 #pragma once
 
 #include <QPlainTextEdit>

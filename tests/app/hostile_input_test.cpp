@@ -1,0 +1,325 @@
+// The window against hostile input: a 50 MB paste, characters that text widgets mishandle and a
+// clipboard holding only an image, each through every command. Nothing may crash, the input box
+// keeps exactly what it was given, and every output reaches the clipboard whole through Copy. Each
+// step's time is printed, never asserted: a slow machine is no fault, and the test's TIMEOUT in
+// ctest catches a hang.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <functional>
+#include <string_view>
+
+#include "app/commands.h"
+#include "app/message.h"
+#include "app/text_box.h"
+#include "app/vantrel.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+struct Command {
+  const char* button;
+  const char* name;
+};
+
+constexpr Command kCommands[] = {{"Command3", "Encipher"},
+                                 {"Command4", "Decipher"},
+                                 {"Command5", "ROT13"},
+                                 {"RC4Encipher", "RC4 Encipher"},
+                                 {"RC4Decipher", "RC4 Decipher"}};
+
+// A keyword both rules accept: five distinct letters, and five letters for the RC4 key.
+const QString kKeyword = QStringLiteral("zebra");
+
+QString Q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Empty when the texts are equal; otherwise where they part, without printing megabytes.
+QString Difference(const QString& got, const QString& want) {
+  if (got == want) return {};
+  qsizetype at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  return QStringLiteral("%1 characters where %2 were due; first difference at %3")
+      .arg(got.size())
+      .arg(want.size())
+      .arg(at);
+}
+
+#define VERIFY_SAME(got, want)                              \
+  do {                                                      \
+    const QString difference = Difference(got, want);       \
+    QVERIFY2(difference.isEmpty(), qPrintable(difference)); \
+  } while (false)
+
+qsizetype Count(const QString& text, const std::function<bool(char16_t)>& counted) {
+  qsizetype n = 0;
+  for (const QChar c : text) n += counted(c.unicode()) ? 1 : 0;
+  return n;
+}
+
+bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }
+
+// Text of `size` characters at most, made of whole copies of `piece`.
+QString Repeated(const QString& piece, qsizetype size) {
+  QString text;
+  text.reserve(size);
+  while (text.size() + piece.size() <= size) text += piece;
+  return text;
+}
+
+}  // namespace
+
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    messages_.clear();
+    window_ = new vantrel::Vantrel([this](const vantrel::Message& message) {
+      messages_ << message.title + QLatin1Char('|') + message.text;
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QGuiApplication::clipboard()->clear();
+  }
+  void cleanup() { delete window_; }
+
+  void hugePaste_data() {
+    QTest::addColumn<QString>("text");
+    // Each piece holds an even number of hexadecimal digits, so the text holds whole pairs.
+    QTest::newRow("50 MB of lines")
+        << Repeated(Q(u"The quick brown fox jumps over the lazy dog: d\u00E9j\u00E0 vu, "
+                      u"\u20AC 0123456789.\r\n"),
+                    50 * 1024 * 1024);
+    // Qt's time to wrap a line grows with the square of its longest word.
+    QTest::newRow("8 MB without a blank or a line break")
+        << Repeated(QStringLiteral("qwertyuiopABSDFGHJKLzxcvbnm0123456789+/"), 8 * 1024 * 1024);
+  }
+  // The text pasted, then every command and Copy after each.
+  void hugePaste() {
+    QFETCH(QString, text);
+    Keyword()->setText(kKeyword);
+    QGuiApplication::clipboard()->setText(text);
+    Click("Command1", "Paste");
+    VERIFY_SAME(Box("Text1")->text(), text);
+
+    const qsizetype letters = Count(text, IsLetter);
+    const qsizetype blanks = Count(text, [](char16_t c) { return c == u' '; });
+    const qsizetype pairs = Count(text, IsHexDigit) / 2;
+    for (const Command& command : kCommands) {
+      Click(command.button, command.name);
+      const QString& output = Box("Text2")->text();
+      VERIFY_SAME(Box("Text1")->text(), text);
+      QCOMPARE(Keyword()->text(), kKeyword);
+      QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
+      const std::string_view name = command.name;
+      if (name == "Encipher") QCOMPARE(output.size(), letters + letters / 5);
+      if (name == "Decipher") QCOMPARE(output.size(), letters + blanks);
+      if (name == "ROT13") QCOMPARE(output.size(), text.size());
+      if (name == "RC4 Encipher") QCOMPARE(output.size(), 3 * text.size());
+      if (name == "RC4 Decipher") QCOMPARE(output.size(), pairs);
+      Click("Command2", "Copy");
+      VERIFY_SAME(QGuiApplication::clipboard()->text(), output);
+      if (name == "RC4 Encipher") {
+        // The cipher text, three times the input, deciphers to it: not a character lost.
+        const auto deciphered = vantrel::commands::RC4Decipher(output, kKeyword);
+        QVERIFY(deciphered.messages.empty() && deciphered.output);
+        VERIFY_SAME(*deciphered.output, text);
+      }
+    }
+  }
+
+  void editingWhereALongLineIsBroken_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("at a blank") << Repeated(QStringLiteral("word "), 500'000) + "end";
+    QTest::newRow("without a blank") << Repeated(QStringLiteral("abcdefgh"), 500'000);
+  }
+  // A line too long to lay out in one piece is shown as several; typing, deleting, cutting,
+  // pasting and undoing where it was broken change exactly what the user meant.
+  void editingWhereALongLineIsBroken() {
+    QFETCH(QString, line);
+    Paste(line);
+    vantrel::TextBox* box = Box("Text1");
+    const QTextBlock second = box->document()->firstBlock().next();
+    QVERIFY2(second.isValid(), "the line is shown in pieces");
+    const int at = second.position();  // just after the first break
+    QString expected = line;
+    const auto edit = [&](int position, auto&& keys) {
+      QTextCursor cursor = box->textCursor();
+      cursor.setPosition(position);
+      box->setTextCursor(cursor);
+      keys();
+    };
+    edit(at, [&] { QTest::keyClicks(box, QStringLiteral("X")); });
+    expected.insert(at, u'X');
+    VERIFY_SAME(box->text(), expected);
+    edit(at - 1, [&] { QTest::keyClicks(box, QStringLiteral("Y")); });
+    expected.insert(at - 1, u'Y');
+    VERIFY_SAME(box->text(), expected);
+    // Backspace after the break takes away the character it shows; undo brings it back.
+    edit(at + 1, [&] { QTest::keyClick(box, Qt::Key_Backspace); });
+    VERIFY_SAME(box->text(), QString(expected).remove(at, 1));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    VERIFY_SAME(box->text(), expected);
+    // Cut across the break, paste it back.
+    QTextCursor across = box->textCursor();
+    across.setPosition(at - 4);
+    across.setPosition(at + 4, QTextCursor::KeepAnchor);
+    box->setTextCursor(across);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.mid(at - 4, 8));
+    VERIFY_SAME(box->text(), QString(expected).remove(at - 4, 8));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    VERIFY_SAME(box->text(), expected);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    VERIFY_SAME(box->text(), expected);
+    // Enter there is a line break of its own.
+    edit(at + 1, [&] { QTest::keyClick(box, Qt::Key_Return); });
+    expected.insert(at + 1, u'\n');
+    VERIFY_SAME(box->text(), expected);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    VERIFY_SAME(QGuiApplication::clipboard()->text(), expected);
+  }
+
+  void awkwardCharacters_data() {
+    QTest::addColumn<QString>("awkward");
+    QTest::addColumn<QStringList>("outside");  // what RC4 Encipher names as outside the set
+    QString controls;
+    for (char16_t c = 1; c < 0x20; ++c) controls += QChar(c);
+    controls += QChar(0x7F);
+    const QString c1 = Q(u"\u0081\u0085\u009F");  // U+0081 has a code in the set, the others none
+    const QString high = Q(u"\xD83D"sv), low = Q(u"\xDE00"sv);
+    QTest::newRow("U+0000") << Q(u"\0"sv) << QStringList{};
+    QTest::newRow("C0 controls and DEL") << controls << QStringList{};
+    QTest::newRow("C1 controls") << c1 << QStringList{"U+0085", "U+009F"};
+    QTest::newRow("high surrogate alone") << high << QStringList{"U+D83D"};
+    QTest::newRow("low surrogate alone") << low << QStringList{"U+DE00"};
+    QTest::newRow("reversed pair") << low + high << QStringList{"U+DE00", "U+D83D"};
+    QTest::newRow("all of them") << Q(u"\0"sv) + controls + c1 + high + low + low + high
+                                 << QStringList{"U+0085", "U+009F", "U+D83D", "U+DE00"};
+  }
+  // The awkward characters at the start, in the middle and at the end of each command's input.
+  void awkwardCharacters() {
+    QFETCH(QString, awkward);
+    QFETCH(QStringList, outside);
+    const auto around = [&awkward](const QString& before, const QString& after) {
+      return awkward + before + awkward + after + awkward;
+    };
+    struct Probe {
+      const char* button;
+      QString keyword;
+      QString input;
+      QString expected;  // null: the command refuses the input with a message
+    };
+    const Probe probes[] = {
+        // ZEBRA: cipher alphabet ZCINTYEDJOUBFKPVRGLQWAHMSX. Both drop what is no letter.
+        {"Command3", kKeyword, around("Hello", " World"), "DTBBP HPGBN "},
+        {"Command4", kKeyword, around("DTBBP", " HPGBN "), "HELLO WORLD "},
+        // ROT13 keeps every character that is no letter, in its place.
+        {"Command5", kKeyword, around("ab", "yz"), around("NO", "LM")},
+        // Whatever is no hexadecimal digit separates pairs; "Hi there" under Key12.
+        {"RC4Decipher", "Key12", around("6E 49", " 86 59 6D EB 38 74 "), "Hi there"},
+    };
+    for (const Probe& probe : probes) {
+      Keyword()->setText(probe.keyword);
+      Paste(probe.input);
+      Box("Text2")->setText(QStringLiteral("stale"));
+      Click(probe.button, probe.button);
+      QCOMPARE(Box("Text2")->text(), probe.expected);
+      QCOMPARE(Box("Text1")->text(), probe.input);
+      QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
+      Click("Command2", "Copy");
+      QCOMPARE(QGuiApplication::clipboard()->text(), probe.expected);
+    }
+
+    // RC4 Encipher: characters of the set come back through Copy, Paste and RC4 Decipher exactly;
+    // the others are named and nothing is enciphered.
+    Keyword()->setText(QStringLiteral("Key12"));
+    const QString plain = around("Hi", "there");
+    Paste(plain);
+    Box("Text2")->setText(QStringLiteral("kept"));
+    Click("RC4Encipher", "RC4 Encipher");
+    QCOMPARE(Box("Text1")->text(), plain);
+    if (!outside.isEmpty()) {
+      QCOMPARE(messages_.size(), 1);
+      for (const QString& name : outside) {
+        QVERIFY2(messages_.front().contains(name), qPrintable(messages_.front()));
+      }
+      QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+      return;
+    }
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
+    QCOMPARE(Box("Text2")->text().size(), 3 * plain.size());
+    Click("Command2", "Copy");
+    Click("Command1", "Paste");
+    Click("RC4Decipher", "RC4 Decipher");
+    Click("Command2", "Copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), plain);
+    QVERIFY(messages_.isEmpty());
+  }
+
+  void clipboardHoldingOnlyAnImage() {
+    Keyword()->setText(kKeyword);
+    Paste(QStringLiteral("held"));
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+    Box("Text2")->setText(QStringLiteral("out"));
+    Click("Command1", "Paste of an image");
+    QCOMPARE(Box("Text1")->text(), QString());
+    QCOMPARE(Box("Text2")->text(), QString());
+    // Every command on the empty input writes the empty output, without a message.
+    for (const Command& command : kCommands) {
+      Box("Text2")->setText(QStringLiteral("stale"));
+      Click(command.button, command.name);
+      QCOMPARE(Box("Text2")->text(), QString());
+      QCOMPARE(Box("Text1")->text(), QString());
+      QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
+    }
+    Click("Command2", "Copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+  }
+
+ private:
+  vantrel::TextBox* Box(const char* name) { return window_->findChild<vantrel::TextBox*>(name); }
+  QLineEdit* Keyword() { return window_->findChild<QLineEdit*>("Text3"); }
+
+  void Paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Click("Command1", "Paste");
+    QCOMPARE(Box("Text1")->text(), text);
+  }
+
+  // Clicks the button, then lets the window paint what changed; prints the time of each.
+  void Click(const char* button, const char* what) {
+    auto* control = window_->findChild<QPushButton*>(button);
+    QVERIFY(control);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(control, Qt::LeftButton);
+    const qint64 ran = timer.restart();
+    QCoreApplication::processEvents();
+    qInfo("%s: %lld ms, then %lld ms to show", what, ran, timer.elapsed());
+  }
+
+  vantrel::Vantrel* window_ = nullptr;
+  QStringList messages_;
+};
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
