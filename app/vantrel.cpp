@@ -33,6 +33,11 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
 
+// Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
+// letters that come later. It lays the text out as one line, whose shaping fails beyond about 76
+// million characters and crashes beyond about 100 million, so the box stops well short of that.
+constexpr int kLongestKeyword = 1 << 24;
+
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
@@ -123,6 +128,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setAutoFillBackground(true);
 
   keywordBox_ = Place<QLineEdit>(this, "Text3", {8, 32, 433, 25});
+  keywordBox_->setMaxLength(kLongestKeyword);
   Colour(*keywordBox_, QPalette::Base, kBlack, QPalette::Text, kGreen);
   inputBox_ = MultiLineBox(this, "Text1", {8, 88, 433, 121});
   outputBox_ = MultiLineBox(this, "Text2", {8, 296, 433, 113});

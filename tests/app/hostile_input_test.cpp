@@ -1,8 +1,8 @@
-// The window against hostile input: a 50 MB paste, characters that text widgets mishandle and a
-// clipboard holding only an image, each through every command. Nothing may crash, the input box
-// keeps exactly what it was given, and every output reaches the clipboard whole through Copy. Each
-// step's time is printed, never asserted: a slow machine is no fault, and the test's TIMEOUT in
-// ctest catches a hang.
+// The window against hostile input: a 50 MB paste, characters that text widgets mishandle, a
+// clipboard holding only an image and a 10 MB keyword, each through every command. Nothing may
+// crash, the input and keyword boxes keep exactly what they were given, and every output reaches
+// the clipboard whole through Copy. Each step's time is printed, never asserted: a slow machine is
+// no fault, and the test's TIMEOUT in ctest catches a hang.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -293,6 +293,56 @@ class HostileInputTest : public QObject {
     Click("Command2", "Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+  }
+
+  void tenMegabyteKeyword_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("sameAs");  // a short keyword that every command must treat alike
+    constexpr qsizetype kSize = 10 * 1024 * 1024;
+    const QString filler = Q(u"- .,;!?\u00E9\u00DF\t");  // neither letters A-Z nor digits
+    QString before;
+    before.reserve(kSize);
+    while (before.size() < kSize) before += filler;
+    QTest::newRow("its letters after 10 MB of others") << before + kKeyword << kKeyword;
+    // Too short for the letter ciphers, and "abcda" for RC4.
+    QTest::newRow("10 MB of four letters")
+        << QStringLiteral("abcd").repeated(kSize / 4) << QStringLiteral("abcdabcd");
+  }
+  // The keyword pasted into its box; each command then does with it what it does with `sameAs`.
+  void tenMegabyteKeyword() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, sameAs);
+    const QString input = QStringLiteral("Hello World");
+    Paste(input);
+    Keyword()->setText(sameAs);
+    QStringList outputs;
+    QList<QStringList> messages;
+    for (const Command& command : kCommands) {
+      Box("Text2")->setText(QStringLiteral("stale"));
+      Click(command.button, command.name);
+      outputs << Box("Text2")->text();
+      messages << messages_;
+      messages_.clear();
+    }
+
+    QGuiApplication::clipboard()->setText(keyword);
+    Keyword()->setFocus();
+    Keyword()->selectAll();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(Keyword(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    qInfo("Ctrl+V of the keyword: %lld ms", timer.elapsed());
+    VERIFY_SAME(Keyword()->text(), keyword);
+    for (std::size_t n = 0; n < std::size(kCommands); ++n) {
+      Box("Text2")->setText(QStringLiteral("stale"));
+      Click(kCommands[n].button, kCommands[n].name);
+      QCOMPARE(Box("Text2")->text(), outputs[n]);
+      QCOMPARE(messages_, messages[n]);
+      messages_.clear();
+      VERIFY_SAME(Keyword()->text(), keyword);
+      QCOMPARE(Box("Text1")->text(), input);
+    }
   }
 
  private:
