@@ -17,8 +17,9 @@ std::variant<std::string, Failure> FirstLine(const std::string& path) {
   int c;
   while ((c = std::getc(file)) != EOF && c != '\n') line += static_cast<char>(c);
   const bool failed = std::ferror(file);
+  const int error = errno;  // before fclose can change it
   std::fclose(file);
-  if (failed) return Failure{"cannot read keyword file " + path};
+  if (failed) return Failure{"cannot read keyword file " + path + ": " + std::strerror(error)};
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

@@ -16,18 +16,21 @@ int main(int argc, char** argv) {
   // A closed pipe then shows up as a failed write, reported with exit status 1.
   std::signal(SIGPIPE, SIG_IGN);
 
+  const auto fail = [](const Failure& failure) {
+    Report(STDERR_FILENO, "vantrel-cli: " + failure.message);
+    return kExitFailure;
+  };
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = ParseArguments(args);
   if (std::holds_alternative<ShowHelp>(parsed)) {
-    return WriteAll(STDOUT_FILENO, HelpText()) ? kExitFailure : kExitDone;
+    const auto failure = WriteAll(STDOUT_FILENO, HelpText());
+    return failure ? fail(*failure) : kExitDone;
   }
   if (std::holds_alternative<ShowVersion>(parsed)) {
-    return WriteAll(STDOUT_FILENO, VersionText()) ? kExitFailure : kExitDone;
+    const auto failure = WriteAll(STDOUT_FILENO, VersionText());
+    return failure ? fail(*failure) : kExitDone;
   }
-  if (const auto* failure = std::get_if<Failure>(&parsed)) {
-    Report(STDERR_FILENO, "vantrel-cli: " + failure->message);
-    return kExitFailure;
-  }
+  if (const auto* failure = std::get_if<Failure>(&parsed)) return fail(*failure);
   WidenPipe(STDIN_FILENO);
   WidenPipe(STDOUT_FILENO);
   return Run(std::get<Options>(parsed), STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
