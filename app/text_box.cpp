@@ -16,7 +16,8 @@ constexpr int kExactProperty = QTextFormat::UserProperty + 1;
 constexpr int kBreakProperty = QTextFormat::UserProperty + 2;
 
 // Qt lays a paragraph out whole: in time that grows with the square of its longest word, and with
-// shaping that crashes beyond about 100 million characters. So a long line is shown as several
+// shaping that gives up at some 80 million characters and crashes at 150 million. So a long line
+// is shown as several
 // paragraphs: past kLongLine characters its next blank is shown as a paragraph break, and past
 // kLongestLine characters without a blank, the next character is, though it then goes unseen.
 constexpr qsizetype kLongLine = qsizetype{1} << 15;

@@ -34,8 +34,8 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
 
 // Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
-// letters that come later. It lays the text out as one line, whose shaping fails beyond about 76
-// million characters and crashes beyond about 100 million, so the box stops well short of that.
+// letters that come later. It lays the text out as one line, whose shaping gives up at some 80
+// million characters and crashes at 150 million, so the box stops well short of that.
 constexpr int kLongestKeyword = 1 << 24;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
