@@ -17,9 +17,9 @@ constexpr int kBreakProperty = QTextFormat::UserProperty + 2;
 
 // Qt lays a paragraph out whole: in time that grows with the square of its longest word, and with
 // shaping that gives up at some 80 million characters and crashes at 150 million. So a long line
-// is shown as several
-// paragraphs: past kLongLine characters its next blank is shown as a paragraph break, and past
-// kLongestLine characters without a blank, the next character is, though it then goes unseen.
+// is shown as several paragraphs: past kLongLine characters its next blank is shown as a paragraph
+// break, and past kLongestLine characters without a blank, the next character is, though it then
+// goes unseen.
 constexpr qsizetype kLongLine = qsizetype{1} << 15;
 constexpr qsizetype kLongestLine = qsizetype{1} << 16;
 
