@@ -19,10 +19,15 @@
 #include "app/message.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
+#include "tests/app/window_fixture.h"
 
 using namespace std::string_view_literals;
 
 namespace {
+
+using vantrel::testing::EveryCode;
+using vantrel::testing::Q;
+using vantrel::testing::RecordingWindow;
 
 struct Command {
   const char* button;
@@ -37,10 +42,6 @@ constexpr Command kCommands[] = {{"Command3", "Encipher"},
 
 // A keyword both rules accept: five distinct letters, and five letters for the RC4 key.
 const QString kKeyword = QStringLiteral("zebra");
-
-QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Empty when the texts are equal; otherwise where they part, without printing megabytes.
 QString Difference(const QString& got, const QString& want) {
@@ -83,15 +84,11 @@ class HostileInputTest : public QObject {
 
  private slots:
   void init() {
-    messages_.clear();
-    window_ = new vantrel::Vantrel([this](const vantrel::Message& message) {
-      messages_ << message.title + QLatin1Char('|') + message.text;
-    });
-    window_->show();
+    owned_ = RecordingWindow(messages_);
+    window_ = owned_.get();
     QVERIFY(QTest::qWaitForWindowActive(window_));
-    QGuiApplication::clipboard()->clear();
   }
-  void cleanup() { delete window_; }
+  void cleanup() { owned_.reset(); }
 
   void hugePaste_data() {
     QTest::addColumn<QString>("text");
@@ -367,6 +364,7 @@ class HostileInputTest : public QObject {
     qInfo("%s: %lld ms, then %lld ms to show", what, ran, timer.elapsed());
   }
 
+  std::unique_ptr<vantrel::Vantrel> owned_;
   vantrel::Vantrel* window_ = nullptr;
   QStringList messages_;
 };

@@ -9,21 +9,14 @@
 
 #include "app/text_box.h"
 #include "ciphers/charset/windows1252.h"
+#include "tests/app/window_fixture.h"
 
 using namespace std::string_view_literals;
 
 namespace {
 
-QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// What RC4 Decipher can write: every code of the character set, CR LF and NUL among them.
-QString EveryCode() {
-  std::string codes(256, '\0');
-  for (int code = 0; code < 256; ++code) codes[code] = static_cast<char>(code);
-  return Q(vantrel::charset::ToUtf16(codes));
-}
+using vantrel::testing::EveryCode;
+using vantrel::testing::Q;
 
 void PlaceCursor(vantrel::TextBox& box, int position, int anchor = -1) {
   QTextCursor cursor = box.textCursor();

@@ -18,24 +18,19 @@
 #include "app/text_box.h"
 #include "app/vantrel.h"
 #include "ciphers/charset/windows1252.h"
+#include "tests/app/window_fixture.h"
 
 using namespace std::string_view_literals;
 
 namespace {
 
+using vantrel::testing::EveryCode;
+using vantrel::testing::Q;
+using vantrel::testing::RecordingWindow;
+
 const QString kPrompt = QStringLiteral("Enter a keyword containing at least 5 unique letters.");
 const QString kKeywordWarning =
     QStringLiteral("Warning|Keyword must have at least 5 unique letters.");
-
-QString Q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString EveryCode() {
-  std::string codes(256, '\0');
-  for (int code = 0; code < 256; ++code) codes[code] = static_cast<char>(code);
-  return Q(vantrel::charset::ToUtf16(codes));
-}
 
 // Types text key by key; unlike QTest::keyClicks it takes characters beyond Latin-1.
 void Type(QWidget* widget, const QString& text) {
@@ -52,15 +47,11 @@ class WindowTest : public QObject {
 
  private slots:
   void init() {
-    messages_.clear();
-    window_ = new vantrel::Vantrel([this](const vantrel::Message& message) {
-      messages_ << message.title + QLatin1Char('|') + message.text;
-    });
-    window_->show();
+    owned_ = RecordingWindow(messages_);
+    window_ = owned_.get();
     QVERIFY(QTest::qWaitForWindowActive(window_));
-    QGuiApplication::clipboard()->clear();
   }
-  void cleanup() { delete window_; }
+  void cleanup() { owned_.reset(); }
 
   void layout_data() {
     QTest::addColumn<QString>("name");
@@ -546,6 +537,7 @@ class WindowTest : public QObject {
     return {};
   }
 
+  std::unique_ptr<vantrel::Vantrel> owned_;
   vantrel::Vantrel* window_ = nullptr;
   QStringList messages_;
 };
