@@ -23,13 +23,17 @@ void AdviseHugePages([[maybe_unused]] char* begin, [[maybe_unused]] std::size_t 
 
 }  // namespace
 
-char* GrowBy(std::string& out, std::size_t extra) {
+void ReserveFor(std::string& out, std::size_t extra) {
   const std::size_t start = out.size();
-  if (start + extra > out.capacity() && start + extra >= kLarge) {
-    out.reserve(start + extra);
-    // Before the resize below touches the new pages.
-    AdviseHugePages(out.data() + start, out.capacity() - start);
-  }
+  if (start + extra <= out.capacity()) return;
+  out.reserve(start + extra);
+  // Before anything touches the new pages.
+  if (start + extra >= kLarge) AdviseHugePages(out.data() + start, out.capacity() - start);
+}
+
+char* GrowBy(std::string& out, std::size_t extra) {
+  ReserveFor(out, extra);
+  const std::size_t start = out.size();
   out.resize(start + extra);
   return out.data() + start;
 }

@@ -8,6 +8,9 @@
 
 namespace vantrel {
 
+// Makes room in out for `extra` more bytes, as reserve() would.
+void ReserveFor(std::string& out, std::size_t extra);
+
 // Makes room in out for `extra` more bytes, as reserve() would, and resizes it by that much.
 // Returns where the new bytes start. Large buffers are advised to use huge pages where the system
 // has them; that is a hint, and without it the buffer is the same.

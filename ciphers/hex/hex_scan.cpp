@@ -1,5 +1,7 @@
 #include "ciphers/hex/hex_scan.h"
 
+#include "ciphers/large_buffer.h"
+
 #include <algorithm>
 
 namespace vantrel {
@@ -62,7 +64,7 @@ void HexPairScanner::Feed(std::string_view text, std::string& out) {
   // filled with zeros, only a block ahead of the output. The room reserved is enough for the form
   // HexString writes, three characters a pair; denser text makes it grow.
   constexpr std::size_t kBlock = 3 << 14;
-  out.reserve(out.size() + text.size() / 3 + kBlock / 2 + 1);
+  ReserveFor(out, text.size() / 3 + kBlock / 2 + 1);
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   PairState state{haveFirst_, first_};
   for (std::size_t n = 0; n < text.size(); n += kBlock) {
