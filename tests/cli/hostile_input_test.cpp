@@ -1,10 +1,8 @@
 // The built program against hostile input: bytes that are no UTF-8, a standard output that is
 // closed, and keyword files that cannot be read or hold nothing. Each ends in a clear one-line
 // error and exit status 1, or, for an empty keyword, in the keyword warning and status 2.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,54 +32,16 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-std::string ReadBack(int fd) {
-  std::string text;
-  lseek(fd, 0, SEEK_SET);
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, got);
-  close(fd);
-  return text;
+CliCall ClosedOutput(std::vector<std::string> args, std::string input) {
+  CliCall call{std::move(args), std::move(input), {}};
+  call.outputKind = testing::Output::kClosed;
+  return call;
 }
 
-int Unnamed() {
-  char name[] = "/tmp/vantrel-hostile-XXXXXX";
-  const int fd = mkstemp(name);
-  unlink(name);
-  return fd;
-}
-
-struct How {
-  bool outputClosed = false;  // started with file descriptor 1 closed, as by `>&-`
-  bool asNobody = false;      // as user nobody when run by root, whom no file mode keeps out
-};
-
-// The program run with a choice of closed output and user, which RunCli does not offer.
-CliRun Spawn(const std::vector<std::string>& args, const std::string& input, How how) {
-  const TempFile in(input);
-  const int out = Unnamed(), err = Unnamed();
-  std::vector<std::string> argv{VANTREL_CLI_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argp;
-  for (auto& a : argv) argp.push_back(a.data());
-  argp.push_back(nullptr);
-  char* envp[] = {nullptr};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(open(in.path().c_str(), O_RDONLY), 0);
-    dup2(err, 2);
-    if (how.outputClosed) {
-      close(1);
-    } else {
-      dup2(out, 1);
-    }
-    if (how.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-    execve(argp[0], argp.data(), envp);
-    _exit(127);
-  }
-  int raw = 0;
-  waitpid(pid, &raw, 0);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBack(out), ReadBack(err)};
+CliCall AsNobody(std::vector<std::string> args, std::string input) {
+  CliCall call{std::move(args), std::move(input), {}};
+  call.asNobody = true;
+  return call;
 }
 
 TEST(HostileInput, InvalidUtf8IsStatusOneNamingTheByteWithTheOutputBeforeIt) {
@@ -150,7 +110,7 @@ TEST(HostileInput, AClosedStandardOutputIsStatusOneWithTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    const CliRun run = Spawn(c.args, c.input, {.outputClosed = true});
+    const CliRun run = RunCli(ClosedOutput(c.args, c.input));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vantrel-cli: cannot write the output: Bad file descriptor\n");
   }
@@ -182,7 +142,7 @@ TEST(HostileInput, AnUnreadableKeywordFileIsStatusOneNamingTheFileAndTheReason) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    const CliRun run = Spawn({"encipher", "--keyword-file", c.path}, "abc", {.asNobody = true});
+    const CliRun run = RunCli(AsNobody({"encipher", "--keyword-file", c.path}, "abc"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(IsOneLineError(run.err)) << run.err;
     EXPECT_TRUE(Contains(run.err, c.path + ": " + c.why)) << run.err;

@@ -87,8 +87,10 @@ CliRun RunCli(const CliCall& call) {
     if (call.outputKind == Output::kCapture) dup2(outFd, 1);
     if (call.outputKind == Output::kClosedPipe) dup2(outPipe[1], 1);
     if (call.outputKind == Output::kFull) dup2(open("/dev/full", O_WRONLY), 1);
+    if (call.outputKind == Output::kClosed) close(1);
     dup2(errFd, 2);
     if (inPipe[1] >= 0) close(inPipe[1]);
+    if (call.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
   }

@@ -9,7 +9,8 @@
 namespace vantrel::testing {
 
 enum class Input { kFile, kPipe };
-enum class Output { kCapture, kClosedPipe, kFull };  // kFull: /dev/full, every write fails
+// kFull: /dev/full, every write fails; kClosed: started with descriptor 1 closed, as by `>&-`.
+enum class Output { kCapture, kClosedPipe, kFull, kClosed };
 
 struct CliRun {
   int status = -1;  // the exit status, or -1 when the child did not exit normally
@@ -23,6 +24,7 @@ struct CliCall {
   std::optional<std::string> keywordVariable;  // VANTREL_KEYWORD; the child has no other variable
   Input inputKind = Input::kFile;
   Output outputKind = Output::kCapture;
+  bool asNobody = false;  // as user nobody when run by root, whom no file mode keeps out
 };
 
 CliRun RunCli(const CliCall& call);
