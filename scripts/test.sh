@@ -7,5 +7,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VANTREL_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+# The core and the command line build where Qt, giflib and Google Benchmark are missing.
+core_only="${VANTREL_CORE_ONLY_BUILD_DIR:-$root/build-core-only}"
+cmake -S "$root" --preset core-only -B "$core_only" -DVANTREL_WERROR=ON >/dev/null
+cmake --build "$core_only" --parallel "$(nproc)" >/dev/null
+ctest --test-dir "$core_only" --output-on-failure --parallel "$(nproc)"
 "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" 20
