@@ -22,7 +22,7 @@ FrameCentring::FrameCentring(QWidget* window) : QObject(window), window_(window)
 }
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
-  if (framed_) return false;
+  if (done_) return false;
   QWindow* handle = window_->windowHandle();
   if (watched == window_ && event->type() == QEvent::Show) {
     // The window manager reparents the window into its frame before it lets the window be mapped,
@@ -31,6 +31,7 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
       handle->installEventFilter(this);
       watchingHandle_ = true;
     }
+    shown_.start();
     Centre();
   } else if ((watched == handle && event->type() == QEvent::Expose) ||
              (watched == window_ && event->type() == QEvent::WindowActivate)) {
@@ -42,12 +43,14 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
 void FrameCentring::Centre() {
   // A maximised or full-screen window is the window manager's to place.
   if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-    framed_ = true;
+    done_ = true;
     return;
   }
   const QWindow* handle = window_->windowHandle();
   const QMargins frame = handle ? handle->frameMargins() : QMargins();
-  framed_ = !frame.isNull();
+  // A window manager that draws no frame has said so by now; from then on the user places the
+  // window, and activating it must not bring it back.
+  done_ = !frame.isNull() || (shown_.isValid() && shown_.elapsed() > kFrameWaitMilliseconds);
   const QRect place =
       CentredClientArea(window_->screen()->availableGeometry(), window_->size(), frame);
   if (place != window_->geometry()) window_->setGeometry(place);

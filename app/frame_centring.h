@@ -6,6 +6,7 @@
 // centred, and the window moves once when the frame is first reported.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -18,8 +19,8 @@ namespace vantrel {
 // `available`, to within half a pixel.
 QRect CentredClientArea(const QRect& available, const QSize& client, const QMargins& frame);
 
-// Keeps `window` centred from its first show until its frame has been reported once, then leaves
-// it where the user puts it.
+// Keeps `window` centred from its first show until its frame has been reported once, or for a
+// second where no frame is reported, then leaves it where the user puts it.
 class FrameCentring : public QObject {
   Q_OBJECT
 
@@ -32,8 +33,11 @@ class FrameCentring : public QObject {
  private:
   void Centre();
 
+  static constexpr int kFrameWaitMilliseconds = 1000;
+
   QWidget* window_;
-  bool framed_ = false;
+  QElapsedTimer shown_;
+  bool done_ = false;
   bool watchingHandle_ = false;
 };
 
