@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel authors
 # SPDX-License-Identifier: MIT
 #
-# A free function of app/ named like a member of a Qt class that app/ derives from is hidden by
-# that member when a member function calls it unqualified: `setWindowIcon(windowIcon())` inside the
-# window once asked QWidget for its own, empty icon. This check fails on any such name.
+# A free function of app/ named like a member of a Qt class is hidden by that member wherever a
+# member of a class derived from it calls the function unqualified: `setWindowIcon(windowIcon())`
+# inside the window once asked QWidget for its own, empty icon. This check fails when a file that
+# holds members of such a class calls a free function of app/ named like a member of its Qt bases.
 #
 # cmake -DAPP_DIR=<source>/app -DQT_INCLUDE_DIRS="<dir>|<dir>..." -P qt_member_names.cmake
 
