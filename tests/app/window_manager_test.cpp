@@ -163,18 +163,6 @@ class WindowManagerTest : public QObject {
     QVERIFY2(offCentre() <= 1, qPrintable(QString::number(offCentre())));
   }
 
-  // Centring is for the start only: a window the user moved stays where it was put.
-  void movedWindowStaysWhereItWasPut() {
-    const QRect before = ClientArea(window_);
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowmove", "--sync", window_, "40", "30"}));
-    QTRY_VERIFY_WITH_TIMEOUT(ClientArea(window_).topLeft() != before.topLeft(), 5000);
-    const QPoint moved = ClientArea(window_).topLeft();
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowminimize", "--sync", window_}));
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window_}));
-    QTest::qWait(500);
-    QCOMPARE(ClientArea(window_).topLeft(), moved);
-  }
-
   // The title bar shows the program's icon, not the window manager's generic one.
   void titleBarShowsTheIcon() {
     QTest::qWait(500);  // the first paint
@@ -194,6 +182,18 @@ class WindowManagerTest : public QObject {
       }
     }
     QVERIFY2(green >= 10, qPrintable(QStringLiteral("%1 green pixels in %2").arg(green).arg(path)));
+  }
+
+  // Centring is for the start only: a window the user moved stays where it was put.
+  void movedWindowStaysWhereItWasPut() {
+    const QRect before = ClientArea(window_);
+    QVERIFY(Run(QStringLiteral("xdotool"), {"windowmove", "--sync", window_, "40", "30"}));
+    QTRY_VERIFY_WITH_TIMEOUT(ClientArea(window_).topLeft() != before.topLeft(), 5000);
+    const QPoint moved = ClientArea(window_).topLeft();
+    QVERIFY(Run(QStringLiteral("xdotool"), {"windowminimize", "--sync", window_}));
+    QVERIFY(Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window_}));
+    QTest::qWait(500);
+    QCOMPARE(ClientArea(window_).topLeft(), moved);
   }
 
  private:
