@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "app/accessibility.h"
 #include "app/animation/emblem_animation.h"
@@ -17,6 +16,7 @@
 #include "app/background/background_path.h"
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
+#include "app/frame_centring.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 
@@ -152,8 +152,9 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   const auto addButton = [&](const ButtonPlace& button) {
     auto* control = Place<QPushButton>(this, button.name, button.place);
     control->setText(QString::fromLatin1(button.caption));
-    // No default button: Enter and Escape press nothing.
-    control->setAutoDefault(false);
+    // No default button, so Enter in a box and Escape press nothing; a focused button is pressed
+    // by Enter as by Space, which auto-default means outside a dialog.
+    control->setAutoDefault(true);
     control->setDefault(false);
     control->setFocusPolicy(Qt::StrongFocus);
     connect(control, &QPushButton::clicked, this, button.command);
@@ -189,15 +190,17 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   }
   DescribeControls(*this);
 
-  setFont(CaptionFont(*this));
-  resize(kClientArea);
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientArea,
-                                  screen()->availableGeometry()));
+  // Captions too long for their control at the platform's size shrink; every box keeps it.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (!CaptionFits(*control, control->font())) control->setFont(CaptionFont(*control));
+  }
+  setGeometry(CentredClientArea(screen()->availableGeometry(), kClientArea, {}));
+  new FrameCentring(this);
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 
   // Start-up: the background is tiled before the window is first shown.
-  setWindowIcon(windowIcon());
+  setWindowIcon(ProgramIcon());
   const QString path = backgroundPath(QCoreApplication::applicationDirPath());
   SetBackground(QPixmap::fromImage(TilePicture(path).picture));
   if (!background_.isNull()) Picture(1)->SetPicture(background_);
