@@ -19,6 +19,7 @@
 #include "app/caption_font.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
+#include "app/window_placement.h"
 
 namespace vantrel {
 namespace {
@@ -191,8 +192,11 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
 
   setFont(CaptionFont(*this));
   resize(kClientArea);
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientArea,
-                                  screen()->availableGeometry()));
+  // On Wayland the compositor chooses where the window goes; asking for a place there is moot.
+  if (!CompositorPlacesWindows()) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientArea,
+                                    screen()->availableGeometry()));
+  }
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 
