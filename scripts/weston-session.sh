@@ -50,8 +50,15 @@ stop() {
   rm -rf "$runtime"
 }
 trap stop EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+command_pid=""
+# Bash runs a trap only once the command in the foreground has ended, so the command runs in the
+# background while the script waits for it, and a signal stops the command, then weston.
+end() {
+  [[ -n "$command_pid" ]] && kill -TERM "$command_pid" 2>/dev/null
+  exit "$1"
+}
+trap 'end 143' TERM
+trap 'end 130' INT
 
 # A white desktop with no panel, so a screenshot shows the window against a known ground; no
 # screen locking or blanking during a long test; no on-screen keyboard popping up on text boxes.
@@ -81,9 +88,12 @@ done
 [[ -S "$runtime/$socket" ]] || skip "weston opened no socket within 10 s"
 kill -0 "$weston_pid" 2>/dev/null || skip "weston ended at start-up"
 
-status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-  VANTREL_WESTON_KEYS="$keys" "$@" || status=$?
+  VANTREL_WESTON_KEYS="$keys" "$@" <&0 &
+command_pid=$!
+status=0
+wait "$command_pid" || status=$?
+command_pid=""
 if ((status != 0)); then
   echo "weston's log, last lines:" >&2
   tail -n 20 "$runtime/weston.log" >&2 || true
