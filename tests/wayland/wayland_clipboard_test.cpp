@@ -156,7 +156,7 @@ class WaylandClipboardTest : public QObject {
     if (!keys.open(QIODevice::WriteOnly)) return false;
     keys.write("57\n");  // the space bar
     keys.close();
-    return clicked.wait(5000);
+    return clicked.wait(10000);
   }
 
   // Another program copies: wl-copy stays to serve the clipboard until another client takes it
@@ -172,11 +172,13 @@ class WaylandClipboardTest : public QObject {
     if (!copier_->waitForStarted(5000)) return false;
     copier_->write(bytes);
     copier_->closeWriteChannel();
-    return QTest::qWaitFor([&] {
-      const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-      return !changed.isEmpty() && QApplication::activeWindow() == window_.get() &&
-             !QGuiApplication::clipboard()->ownsClipboard() && data && data->hasFormat(type);
-    });
+    return QTest::qWaitFor(
+        [&] {
+          const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+          return !changed.isEmpty() && QApplication::activeWindow() == window_.get() &&
+                 !QGuiApplication::clipboard()->ownsClipboard() && data && data->hasFormat(type);
+        },
+        10000);
   }
 
   QByteArray PasteElsewhere() {

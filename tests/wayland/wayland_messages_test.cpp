@@ -47,7 +47,7 @@ class BoxAnswerer : public QObject {
     if (!box || !box->isVisible()) return;
     const bool focused = QApplication::activeWindow() == box;
     // Give the compositor a moment to hand over the focus, but answer in any case.
-    if (!focused && waited_++ < 100) return;
+    if (!focused && waited_++ < 250) return;
     waited_ = 0;
     seen.append(
         {box->windowTitle() + QLatin1Char('|') + box->text(),

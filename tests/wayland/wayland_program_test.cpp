@@ -3,8 +3,8 @@
 
 // The real program as a Wayland client: the application id it gives the compositor, read from
 // the protocol log, and the window on the compositor's screen, read from a weston-screenshooter
-// picture. The desktop is white, so the window stands out; where on the screen it stands is the
-// compositor's choice.
+// picture. The desktop is plain and light (scripts/weston-session.sh), so the window stands out;
+// where on the screen it stands is the compositor's choice.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +62,18 @@ QRect ClientArea(const QImage& shot) {
   }
   if (left < 0 || top < 0) return {};
   return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The desktop's colour, once it has been drawn: it shows in some corner of the screen, as the
+// window cannot cover all four. Before that the screen is black, as dark as the window's ground;
+// then the colour is invalid.
+QColor Desktop(const QImage& shot) {
+  const QRect screen = shot.rect();
+  for (const QPoint corner :
+       {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
+    if (!Dark(shot.pixelColor(corner))) return shot.pixelColor(corner);
+  }
+  return {};
 }
 
 // How many pixels of `area` (in client coordinates) pass `test`.
@@ -141,7 +153,8 @@ class WaylandProgramTest : public QObject {
           client = ClientArea(shot);
           QTest::qWait(200);
           return vantrel_.state() == QProcess::NotRunning ||
-                 (!client.isEmpty() && client.height() >= kClientArea.height() * 9 / 10);
+                 (!shot.isNull() && Desktop(shot).isValid() && !client.isEmpty() &&
+                  client.height() >= kClientArea.height() * 9 / 10);
         },
         20000));
     const QString path = QDir(outputDir).filePath(QStringLiteral("wayland_window.png"));
@@ -151,9 +164,10 @@ class WaylandProgramTest : public QObject {
 
     QCOMPARE(client.size(), kClientArea);
     QVERIFY2(shot.rect().contains(client), "wholly on the screen");
-    // A frame of the program's own around the client area: not the white desktop, not dark.
+    // A frame around the client area, drawn by Qt where the compositor draws none: a title bar
+    // above it, not the desktop's colour, not dark.
     const QColor frame = shot.pixelColor(client.center().x(), client.top() - 2);
-    QVERIFY2(frame != QColor(Qt::white) && !Dark(frame), "a window frame above the client area");
+    QVERIFY2(frame != Desktop(shot) && !Dark(frame), "a title bar above the client area");
 
     const QPoint at = client.topLeft();
     // Dark where nothing stands (above the first label, between the input box and Paste, below
