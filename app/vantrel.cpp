@@ -19,6 +19,7 @@
 #include "app/frame_centring.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
+#include "app/window_placement.h"
 
 namespace vantrel {
 namespace {
@@ -194,8 +195,13 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!CaptionFits(*control, control->font())) control->setFont(CaptionFont(*control));
   }
-  setGeometry(CentredClientArea(screen()->availableGeometry(), kClientArea, {}));
-  new FrameCentring(this);
+  // On Wayland the compositor chooses where the window goes; asking for a place there is moot.
+  if (CompositorPlacesWindows()) {
+    resize(kClientArea);
+  } else {
+    setGeometry(CentredClientArea(screen()->availableGeometry(), kClientArea, {}));
+    new FrameCentring(this);
+  }
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 

@@ -47,7 +47,7 @@ class TextBoxTest : public QObject {
     box_->show();
     box_->activateWindow();
     box_->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(box_));
+    QVERIFY(vantrel::testing::WaitUntilActive(box_));
   }
   void cleanup() { delete box_; }
 

@@ -21,6 +21,7 @@
 #include "app/picture_box.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
+#include "app/window_placement.h"
 #include "ciphers/charset/windows1252.h"
 #include "tests/app/window_fixture.h"
 
@@ -53,7 +54,7 @@ class WindowTest : public QObject {
   void init() {
     owned_ = RecordingWindow(messages_);
     window_ = owned_.get();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(vantrel::testing::WaitUntilActive(window_));
   }
   void cleanup() { owned_.reset(); }
 
@@ -168,9 +169,13 @@ class WindowTest : public QObject {
   void windowIsBlackCentredAndResizableWithControlsInPlace() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel"));
     QCOMPARE(window_->size(), QSize(535, 418));
-    const QRect screen = window_->screen()->availableGeometry();
-    QVERIFY2((window_->geometry().center() - screen.center()).manhattanLength() <= 2,
-             "centred on the screen");
+    if (vantrel::CompositorPlacesWindows()) {
+      QVERIFY2(!window_->testAttribute(Qt::WA_Moved), "placing left to the compositor");
+    } else {
+      const QRect screen = window_->screen()->availableGeometry();
+      QVERIFY2((window_->geometry().center() - screen.center()).manhattanLength() <= 2,
+               "centred on the screen");
+    }
     QCOMPARE(window_->grab().toImage().pixelColor(200, 5), QColor(0, 0, 0));
 
     QList<QRect> places;
