@@ -255,12 +255,17 @@ class WindowTest : public QObject {
       const QFont font = control->font();
       QCOMPARE(font.family(), platform.family());
       QVERIFY2(vantrel::CaptionFits(*control, font), qPrintable(name));
-      if (vantrel::CaptionFits(*control, platform)) {
+      // The control's own font at the platform's size: the same family and resolution, so that the
+      // check measures as the window measured when it chose.
+      QFont atPlatformSize = font;
+      atPlatformSize.setPointSizeF(platform.pointSizeF());
+      if (vantrel::CaptionFits(*control, atPlatformSize)) {
         QVERIFY2(font.pointSizeF() == platform.pointSizeF(), qPrintable(name));
         kept << name;
         continue;
       }
-      QVERIFY2(font.pointSizeF() < platform.pointSizeF(), qPrintable(name));
+      QVERIFY2(font.pointSizeF() < platform.pointSizeF(),
+               qPrintable(name + ": " + font.toString() + " / " + platform.toString()));
       QFont larger = font;
       larger.setPointSizeF(font.pointSizeF() + 0.5);
       QVERIFY2(!vantrel::CaptionFits(*control, larger), qPrintable(name));

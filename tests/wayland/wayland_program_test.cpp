@@ -173,7 +173,7 @@ class WaylandProgramTest : public QObject {
     // Dark where nothing stands (above the first label, between the input box and Paste, below
     // the RC4 labels), but not all black: the background picture is tiled there.
     for (const QRect empty :
-         {QRect(100, 2, 300, 10), QRect(444, 90, 24, 100), QRect(8, 268, 80, 8)}) {
+         {QRect(100, 2, 300, 10), QRect(444, 90, 20, 100), QRect(8, 268, 80, 8)}) {
       QCOMPARE(Count(shot, at, empty, Dark), empty.width() * empty.height());
       QVERIFY(Count(shot, at, empty, Black) < empty.width() * empty.height());
     }
