@@ -101,8 +101,9 @@ GifTile firstImage(GifBytes& in, const Screen& screen, int transparent) {
   if (!minimumCodeSize || *minimumCodeSize < 1 || *minimumCodeSize > 8)
     return refused(TileOutcome::Unreadable);
 
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(*width) * *height);
-  const LzwDecoded decoded = DecodeLzw(in, *minimumCodeSize, indices);
+  std::vector<std::uint8_t> indices;
+  const LzwDecoded decoded =
+      DecodeLzw(in, *minimumCodeSize, static_cast<std::size_t>(*width) * *height, indices);
   const auto decodedPixels = static_cast<std::int64_t>(decoded.produced);
   if (decoded.result != LzwResult::Complete || !restIsWhole(in))
     return refused(TileOutcome::Unreadable, decodedPixels);

@@ -68,7 +68,8 @@ class CodeReader {
 
 }  // namespace
 
-LzwDecoded DecodeLzw(GifBytes& in, int minimumCodeSize, std::span<std::uint8_t> into) {
+LzwDecoded DecodeLzw(GifBytes& in, int minimumCodeSize, std::size_t area,
+                     std::vector<std::uint8_t>& into) {
   const int clear = 1 << minimumCodeSize;
   const int end = clear + 1;
   // A string is its prefix's string and one more index; its first index and length are kept so
@@ -81,11 +82,13 @@ LzwDecoded DecodeLzw(GifBytes& in, int minimumCodeSize, std::span<std::uint8_t> 
     length[code] = 1;
     last[code] = first[code] = static_cast<std::uint8_t>(code);
   }
-  const std::size_t area = into.size();
+  into.clear();
   std::size_t at = 0;
   // Writes the string of code at the current place, without the part that falls past the area.
   const auto put = [&](int code) {
     const std::size_t stop = at + length[code];
+    // Doubled as it fills, so the growing stays linear in what is written.
+    if (stop > into.size()) into.resize(std::min(area, std::max(stop, 2 * into.size())));
     std::size_t place = stop;
     for (; place > area; --place) code = prefix[code];
     while (place > at) {

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 #include "app/background/gif_bytes.h"
 
@@ -26,8 +26,10 @@ struct LzwDecoded {
   std::size_t produced = 0;  // indices written into the image
 };
 
-// minimumCodeSize (1 to 8) is the byte before the data; into holds the image's area and is filled
-// in the order of the stream. The cursor is left after the block that ends the data.
-LzwDecoded DecodeLzw(GifBytes& in, int minimumCodeSize, std::span<std::uint8_t> into);
+// minimumCodeSize (1 to 8) is the byte before the data. into receives the indices in the order of
+// the stream, up to area of them; it grows with what the data yields, so a file that declares a
+// large image and holds little costs little. The cursor is left after the block ending the data.
+LzwDecoded DecodeLzw(GifBytes& in, int minimumCodeSize, std::size_t area,
+                     std::vector<std::uint8_t>& into);
 
 }  // namespace vantrel
