@@ -120,7 +120,7 @@ GifTile firstImage(GifBytes& in, const Screen& screen, int transparent) {
   const int shown = std::clamp(pictureWidth - *left, 0, *width);
   for (int n = 0; n < *height; ++n) {
     const int y = *top + rows[static_cast<std::size_t>(n)];
-    if (y >= pictureHeight) continue;
+    if (y >= pictureHeight || shown == 0) continue;
     const std::uint8_t* from = indices.data() + static_cast<std::size_t>(n) * *width;
     std::uint32_t* to = tile.pixels.data() + static_cast<std::size_t>(y) * pictureWidth + *left;
     for (int x = 0; x < shown; ++x) to[x] = colours[from[x]];
