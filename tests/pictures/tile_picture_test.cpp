@@ -155,6 +155,13 @@ TEST_F(TilePictureFiles, ShowsTheFirstImageOnItsScreen) {
            for (int x = 0; x < 10; ++x) expected.setPixel(x + 5, y + 3, of(offset, x, y));
          return expected;
        }()},
+      {"an image wholly right of its screen leaves the screen transparent",
+       gifFile(4, 3, rampTable(), {imageBlocks(offset)}),
+       [] {
+         QImage expected(4, 3, QImage::Format_ARGB32_Premultiplied);
+         expected.fill(0);
+         return expected;
+       }()},
       {"the transparent index of the graphic control block", gifOf(clear),
        [&] {
          QImage expected = expectedOf(clear);
