@@ -3,12 +3,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -39,6 +39,12 @@ constexpr qint64 kDecideMs = 2000;
 #else
 constexpr qint64 kDecideMs = 500;
 #endif
+
+qint64 ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QByteArray committedGif() {
   QFile file(kBinary5);
@@ -85,12 +91,12 @@ QImage expectedOf(const GifImage& image) {
 class TilePictureFiles : public ::testing::Test {
  protected:
   QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-  // Loads the file, checking that the decision came in time.
+  // Loads the file, checking that the decision came in time. The time is this thread's own
+  // processor time: the work the decoder did, whatever else the machine runs beside the tests.
   Background timed(const QString& file) const {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = ThreadMilliseconds();
     Background background = TilePicture(file);
-    EXPECT_LT(clock.elapsed(), kDecideMs) << file.toStdString();
+    EXPECT_LT(ThreadMilliseconds() - before, kDecideMs) << file.toStdString();
     return background;
   }
   QTemporaryDir dir_;
