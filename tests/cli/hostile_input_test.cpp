@@ -22,7 +22,7 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::TempFile;
 
-constexpr char kWarning[] = "Keyword must have at least 5 unique letters.\n";
+constexpr char kWarning[] = "vantrel-cli: Keyword must have at least 5 unique letters.\n";
 
 bool IsOneLineError(const std::string& err) {
   return err.rfind("vantrel-cli: ", 0) == 0 && err.find('\n') == err.size() - 1;
