@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,10 @@ void WriteAllOrThrow(int fd, const std::string& text) {
 std::string Exchange(int writeFd, const std::string& input, int readFd) {
   std::string got;
   std::size_t done = 0;
+  // A blocking write of the whole input would wait for a child that waits for us to read.
+  for (const int fd : {writeFd, readFd}) {
+    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
   if (input.empty() && writeFd >= 0) close(writeFd), writeFd = -1;
   char buffer[65536];
   while (writeFd >= 0 || readFd >= 0) {
@@ -55,12 +60,14 @@ std::string Exchange(int writeFd, const std::string& input, int readFd) {
     if (writeFd >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
       const ssize_t put = write(writeFd, input.data() + done, input.size() - done);
       if (put > 0) done += put;
-      if (put < 0 || done == input.size()) close(writeFd), writeFd = -1;
+      if ((put < 0 && errno != EAGAIN) || done == input.size()) close(writeFd), writeFd = -1;
     }
     if (readFd >= 0 && (fds[1].revents & (POLLIN | POLLERR | POLLHUP))) {
       const ssize_t n = read(readFd, buffer, sizeof buffer);
       if (n > 0) {
         got.append(buffer, n);
+      } else if (n < 0 && errno == EAGAIN) {
+        continue;
       } else {
         close(readFd), readFd = -1;  // the end, or EIO once a terminal's other side has closed
       }
@@ -70,6 +77,11 @@ std::string Exchange(int writeFd, const std::string& input, int readFd) {
 }
 
 }  // namespace
+
+std::string ProgramUnderTest() {
+  const char* other = std::getenv("VANTREL_CLI_UNDER_TEST");
+  return other && *other ? other : VANTREL_CLI_PATH;
+}
 
 TempFile::TempFile(const std::string& contents) {
   char name[] = "/tmp/vantrel-cli-test-XXXXXX";

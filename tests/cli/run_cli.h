@@ -22,6 +22,9 @@ struct CliRun {
   long peakKiB = 0;  // the child's largest resident set
 };
 
+// The built program, or the one VANTREL_CLI_UNDER_TEST names (to see a test fail on another build).
+std::string ProgramUnderTest();
+
 struct CliCall {
   std::vector<std::string> args;
   std::string input;
@@ -30,7 +33,7 @@ struct CliCall {
   Output outputKind = Output::kCapture;
   bool asNobody = false;     // as user nobody when run by root, whom no file mode keeps out
   bool nonBlocking = false;  // the input and output pipes left non-blocking, as some parents do
-  std::string program = VANTREL_CLI_PATH;
+  std::string program = ProgramUnderTest();
 };
 
 CliRun RunCli(const CliCall& call);
