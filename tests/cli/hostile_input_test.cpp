@@ -119,6 +119,11 @@ TEST(HostileInput, AClosedStandardOutputIsStatusOneWithTheReason) {
 }
 
 TEST(HostileInput, AnUnreadableKeywordFileIsStatusOneNamingTheFileAndTheReason) {
+  // As root, the cases run as nobody, from a copy of the program that nobody can reach.
+  if (const CliRun probe = RunCli(AsNobody({"--version"}, "")); probe.status != 0) {
+    GTEST_SKIP() << "user nobody cannot run a copy of vantrel-cli here (status " << probe.status
+                 << "), so no file mode would keep this process out";
+  }
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("vantrel-hostile-" + std::to_string(getpid()));
   std::filesystem::create_directory(dir);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -76,6 +77,36 @@ std::string Exchange(int writeFd, const std::string& input, int readFd) {
   return got;
 }
 
+// A copy of `program` in a folder of its own that every user may enter: the build folder may sit
+// in a clone that only its owner can reach. Made once, removed at exit.
+class ReachableCopy {
+ public:
+  explicit ReachableCopy(const std::string& program) {
+    char name[] = "/tmp/vantrel-cli-shared-XXXXXX";
+    if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
+    folder_ = name;
+    chmod(folder_.c_str(), 0755);
+    path_ = folder_ + "/vantrel-cli";
+    std::ifstream from(program, std::ios::binary);
+    std::ofstream(path_, std::ios::binary) << from.rdbuf();
+    chmod(path_.c_str(), 0755);
+  }
+  ~ReachableCopy() {
+    unlink(path_.c_str());
+    rmdir(folder_.c_str());
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+std::string ForNobody(const std::string& program) {
+  static const ReachableCopy copy(program);
+  return copy.path();
+}
+
 }  // namespace
 
 std::string ProgramUnderTest() {
@@ -141,7 +172,8 @@ CliRun RunCli(const CliCall& call) {
     }
   }
 
-  std::vector<std::string> argv{call.program};
+  const bool asNobody = call.asNobody && geteuid() == 0;
+  std::vector<std::string> argv{asNobody ? ForNobody(call.program) : call.program};
   argv.insert(argv.end(), call.args.begin(), call.args.end());
   std::vector<char*> argp;
   for (auto& a : argv) argp.push_back(a.data());
@@ -162,7 +194,7 @@ CliRun RunCli(const CliCall& call) {
     dup2(errFd, 2);
     if (inPipe[1] >= 0) close(inPipe[1]);
     if (outRead >= 0) close(outRead);
-    if (call.asNobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+    if (asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
     execve(argp[0], argp.data(), envp.data());
     _exit(127);
   }
