@@ -19,12 +19,22 @@ namespace {
 // on and on.
 constexpr std::size_t kLongestLine = 1 << 20;
 
-// The first line of `fd`, without its line break. A file that is not regular may be the input
-// itself (/dev/stdin) or shared with another reader, so it is read a byte at a time and never past
-// the line break.
-std::variant<std::string, Failure> FirstLine(int fd, const std::string& path) {
+// Whether reading `fd` ahead could take bytes from another reader: a pipe or socket (/dev/stdin
+// from a pipe, a named pipe), or a device that is standard input itself. A regular file opened by
+// name has an offset of its own.
+bool Shared(int fd) {
   struct stat info;
-  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fstat(fd, &info) != 0) return true;
+  if (S_ISREG(info.st_mode)) return false;
+  if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return true;
+  struct stat in;
+  return fstat(STDIN_FILENO, &in) == 0 && in.st_dev == info.st_dev && in.st_ino == info.st_ino;
+}
+
+// The first line of `fd`, without its line break; a shared one is read a byte at a time and never
+// past the line break.
+std::variant<std::string, Failure> FirstLine(int fd, const std::string& path) {
+  const bool regular = !Shared(fd);
   char buffer[4096];
   std::string line;
   for (;;) {
