@@ -8,6 +8,20 @@
 
 namespace vantrel::testing {
 
+// Under AddressSanitizer a child's peak memory measures the sanitizer's shadow and the forked
+// copy of this process, not the program.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPeakIsTheProgramsOwn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+inline constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+#else
+inline constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+
 enum class Input { kFile, kPipe };
 // kFull: /dev/full, every write fails; kClosed: started with descriptor 1 closed, as by `>&-`;
 // kClosedPipe: a pipe whose reader has gone; kPipe: a pipe read while the child runs; kTerminal:
