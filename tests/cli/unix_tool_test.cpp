@@ -417,7 +417,9 @@ TEST(KeywordFile, TheInputItselfLosesNothingAndALongLineIsRefused) {
   EXPECT_EQ(zero.status, 1);
   EXPECT_EQ(zero.err,
             "vantrel-cli: the first line of keyword file /dev/zero is longer than 1 MiB\n");
-  if (testing::kPeakIsTheProgramsOwn) EXPECT_LT(zero.peakKiB, 16 * 1024);
+  if (testing::kPeakIsTheProgramsOwn) {
+    EXPECT_LT(zero.peakKiB, 16 * 1024);
+  }
 }
 
 TEST(Bounds, ManyDistinctCharactersOutsideTheSetAreCountedInBoundedMemory) {
@@ -446,7 +448,9 @@ TEST(Bounds, ManyDistinctCharactersOutsideTheSetAreCountedInBoundedMemory) {
   EXPECT_NE(run.err.find(" and " + std::to_string(outside - 10) + " more; nothing was enciphered"),
             std::string::npos)
       << run.err.substr(0, 300);
-  if (testing::kPeakIsTheProgramsOwn) EXPECT_LT(run.peakKiB, 16 * 1024);
+  if (testing::kPeakIsTheProgramsOwn) {
+    EXPECT_LT(run.peakKiB, 16 * 1024);
+  }
 }
 
 TEST(Bounds, NonBlockingPipesAreWaitedFor) {
