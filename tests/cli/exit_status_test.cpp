@@ -184,9 +184,16 @@ TEST(ExitStatus, HelpAndVersion) {
   EXPECT_NE(help.out.find("--keyword-file"), std::string::npos);
   EXPECT_NE(help.out.find("VANTREL_KEYWORD"), std::string::npos);
 
+  // Everything a script writer looks for: operands, the output file, wrapping, every status.
+  for (const char* part : {"[FILE...]", "-o, --output FILE", "--wrap N", "  2  ", "  3  ", "141",
+                           "the environment variable\nVANTREL_KEYWORD"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+
   const auto version = RunCli({{"--version"}, "", {}});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("vantrel-cli ", 0), 0u);
+  EXPECT_NE(version.out.find("\nLicense MIT"), std::string::npos) << version.out;
   EXPECT_EQ(version.out.back(), '\n');
 }
 
