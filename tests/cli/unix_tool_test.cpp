@@ -225,10 +225,10 @@ TEST(Pipes, AReaderThatGoesAwayEndsTheProgramQuietlyWithStatus141) {
     SCOPED_TRACE(c.reason);
     const TempFile err("");
     // What a shell shows: the program's status in the pipeline and what it wrote to stderr.
-    const std::string pipeline = "PATH=" + fs::path(VANTREL_CLI_PATH).parent_path().string() +
-                                 ":/usr/bin:/bin; head -c 2000000 /dev/zero | tr '\\0' a | " +
-                                 c.command + " 2>" + err.path() +
-                                 " | head -c1 >/dev/null; exit ${PIPESTATUS[2]}";
+    const std::string pipeline =
+        "PATH=" + fs::path(testing::ProgramUnderTest()).parent_path().string() +
+        ":/usr/bin:/bin; head -c 2000000 /dev/zero | tr '\\0' a | " + c.command + " 2>" +
+        err.path() + " | head -c1 >/dev/null; exit ${PIPESTATUS[2]}";
     CliCall shell{{"-c", pipeline}, "", {}};
     shell.program = "/bin/bash";
     const CliRun run = RunCli(shell);
