@@ -39,9 +39,13 @@ TEST(Diagnostic, OneLineWithEveryControlCharacterEscaped) {
   }
 }
 
+bool Digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+bool Lower(char c) { return c >= 'a' && c <= 'f'; }
+
 // The lone-digit note is due exactly when the core's reader drops a last digit: a "0" added to
-// such a text completes that digit's pair, so it decodes one more character.
-TEST(HexNotes, TheLoneDigitNoteAgreesWithTheCoreReader) {
+// such a text completes that digit's pair, so it decodes one more character. The lower-case note
+// is due when a-f stands beside a digit, unless it is the last character (read as a digit then).
+TEST(HexNotes, TheNotesAgreeWithTheCoreReaderInPiecesOfEverySplit) {
   std::mt19937 random(7);
   const std::string alphabet = "0123456789ABCDEF abcdefG\n&H-";
   for (int round = 0; round < 3000; ++round) {
@@ -51,14 +55,26 @@ TEST(HexNotes, TheLoneDigitNoteAgreesWithTheCoreReader) {
     SCOPED_TRACE("\"" + text + "\"");
     const bool dropped =
         ScanHexPairs(text + "0").decoded.size() == ScanHexPairs(text).decoded.size() + 1;
+    bool mixed = false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      const bool readAsDigit = i + 1 == text.size() && Digit(text[i - 1]);
+      mixed |= (Lower(text[i - 1]) && Digit(text[i])) ||
+               (Digit(text[i - 1]) && Lower(text[i]) && !readAsDigit);
+    }
     // In pieces of every split, the same notes.
     for (std::size_t split = 0; split <= text.size(); ++split) {
       HexNotes notes;
       notes.Feed(std::string_view(text).substr(0, split));
-      notes.Feed(std::string_view(text).substr(split));
+      notes.Feed(std::string_view(text).substr(split, 1));  // a piece of one character
+      notes.Feed(std::string_view(text).substr(std::min(split + 1, text.size())));
       bool lone = false;
-      for (const std::string& note : notes.Finish()) lone |= note.starts_with("the last digit");
+      bool lower = false;
+      for (const std::string& note : notes.Finish()) {
+        lone |= note.starts_with("the last digit");
+        lower |= note.starts_with("lower-case");
+      }
       EXPECT_EQ(lone, dropped);
+      EXPECT_EQ(lower, mixed);
     }
   }
 }
