@@ -18,8 +18,8 @@ failures=0
 export XDG_DATA_DIRS="$tmp/share"
 source /usr/share/bash-completion/bash_completion || { echo "bash-completion is needed"; exit 1; }
 __load_completion vantrel-cli
-spec=$(complete -p vantrel-cli 2>&1)
-[[ $spec == "complete -F _vantrel_cli vantrel-cli" ]] || { echo "not loaded: $spec"; failures=1; }
+loaded=$(complete -p vantrel-cli 2>&1)
+[[ $loaded == "complete -F _vantrel_cli vantrel-cli" ]] || { echo "not loaded: $loaded"; failures=1; }
 
 # line (the cursor at its end) | expected completions, sorted | why
 f="$tmp/files"
