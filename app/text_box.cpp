@@ -1,5 +1,10 @@
 #include "app/text_box.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,12 +14,6 @@
 namespace vantrel {
 namespace {
 
-// A display character that stands for another carries that character in its format, so that undo,
-// redo and drag and drop bring the exact character back along with the display one.
-constexpr int kExactProperty = QTextFormat::UserProperty + 1;
-// A paragraph break that stands for a character of a long line carries that character here.
-constexpr int kBreakProperty = QTextFormat::UserProperty + 2;
-
 // Qt lays a paragraph out whole: in time that grows with the square of its longest word, and with
 // shaping that gives up at some 80 million characters and crashes at 150 million. So a long line
 // is shown as several paragraphs: past kLongLine characters its next blank is shown as a paragraph
@@ -23,16 +22,22 @@ constexpr int kBreakProperty = QTextFormat::UserProperty + 2;
 constexpr qsizetype kLongLine = qsizetype{1} << 15;
 constexpr qsizetype kLongestLine = qsizetype{1} << 16;
 
+// The undo and redo steps hold at most this many characters together; the oldest steps go first.
+// One paste of more than that cannot be undone, so that repeating it cannot pile up copies.
+constexpr qsizetype kHistoryBound = qsizetype{1} << 24;
+
 constexpr char16_t kZeroWidthSpace = 0x200B;
 constexpr char16_t kControlPictures = 0x2400;
+constexpr char16_t kCarriageReturnPicture = 0x240D;
 constexpr char16_t kDeletePicture = 0x2421;
 constexpr char16_t kReplacement = 0xFFFD;
 
-// What the document shows for an exact character: itself wherever the document keeps it as it is.
-// LF is kept too: the document stores it as a paragraph separator, which reads back as LF.
-char16_t DisplayOf(char16_t c) {
+// What the document shows for an exact character followed by `next`: itself wherever the document
+// keeps it as it is. LF is kept too: the document stores it as a paragraph separator.
+char16_t DisplayOf(char16_t c, char16_t next) {
   if (c == u'\n' || c == u'\t') return c;
-  if (c == u'\r') return kZeroWidthSpace;  // invisible, so that CR LF looks like one line break
+  // CR LF looks like one line break; a lone CR is seen.
+  if (c == u'\r') return next == u'\n' ? kZeroWidthSpace : kCarriageReturnPicture;
   if (c < 0x20) return static_cast<char16_t>(kControlPictures + c);
   if (c == 0x7F) return kDeletePicture;
   // C1 controls have no pictures; the others are paragraph, line, frame and object markers.
@@ -43,11 +48,6 @@ char16_t DisplayOf(char16_t c) {
   return c;
 }
 
-bool MayStandForAnother(char16_t shown) {
-  return shown == kZeroWidthSpace || shown == kReplacement ||
-         (shown >= kControlPictures && shown <= kDeletePicture);
-}
-
 // Whether the line being shown, `length` characters so far, breaks at text[n]. Never just before a
 // line break, where a break would leave an empty paragraph, nor inside a surrogate pair.
 bool BreaksAt(QStringView text, qsizetype n, qsizetype length) {
@@ -56,93 +56,205 @@ bool BreaksAt(QStringView text, qsizetype n, qsizetype length) {
   return length >= kLongestLine && !text[n].isSurrogate();
 }
 
-// Inserts exact text at the cursor, plain runs in one piece and each stand-in with its character.
-void InsertExact(QTextCursor& cursor, QStringView text) {
-  const QTextCharFormat plain;
-  qsizetype runStart = 0;
-  qsizetype lineLength = cursor.positionInBlock();
+// The display form of exact text that starts `lineLength` characters into a shown line: the same
+// length, in one pass, so that the document takes it in one insertion of one format.
+QString DisplayText(QStringView text, qsizetype lineLength) {
+  QString shown(text.size(), Qt::Uninitialized);
   for (qsizetype n = 0; n < text.size(); ++n) {
     const char16_t c = text[n].unicode();
     const bool breaks = BreaksAt(text, n, lineLength);
     lineLength = c == u'\n' || breaks ? 0 : lineLength + 1;
-    const char16_t shown = breaks ? char16_t{QChar::ParagraphSeparator} : DisplayOf(c);
-    if (shown == c) continue;
-    if (n > runStart) cursor.insertText(text.sliced(runStart, n - runStart).toString(), plain);
-    QTextCharFormat standIn;
-    standIn.setProperty(breaks ? kBreakProperty : kExactProperty, static_cast<int>(c));
-    cursor.insertText(QString(QChar(shown)), standIn);
-    runStart = n + 1;
+    const char16_t next = n + 1 < text.size() ? text[n + 1].unicode() : char16_t{0};
+    shown[n] = breaks ? QChar(QChar::ParagraphSeparator) : QChar(DisplayOf(c, next));
   }
-  if (text.size() > runStart) cursor.insertText(text.sliced(runStart).toString(), plain);
+  return shown;
 }
 
-// The exact text of the document's positions [from, from + length).
-QString ExactText(QTextDocument& document, int from, int length) {
-  QString exact;
-  exact.reserve(length);
-  QTextCursor cursor(&document);
-  for (int position = from; position < from + length; ++position) {
-    const char16_t shown = document.characterAt(position).unicode();
-    // Enter makes a paragraph separator, Shift+Enter a line separator: both are typed line breaks.
-    if (shown == QChar::LineSeparator) {
-      exact += u'\n';
-      continue;
-    }
-    if (shown == QChar::ParagraphSeparator) {
-      // A paragraph's character format is that of the break before it.
-      const QVariant broken =
-          document.findBlock(position + 1).charFormat().property(kBreakProperty);
-      exact += broken.isValid() ? QChar(static_cast<char16_t>(broken.toInt())) : QChar(u'\n');
-      continue;
-    }
-    char16_t c = shown;
-    if (MayStandForAnother(shown)) {
-      cursor.setPosition(position + 1);
-      const QVariant tag = cursor.charFormat().property(kExactProperty);
-      // A character typed next to a stand-in inherits its format; only a match is a stand-in.
-      if (tag.isValid() && DisplayOf(static_cast<char16_t>(tag.toInt())) == shown) {
-        c = static_cast<char16_t>(tag.toInt());
-      }
-    }
-    exact += QChar(c);
+// Whether typed text holds a character the document would not keep as it is: those go in as
+// stand-ins, like pasted ones.
+bool NeedsStandIns(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() >= 0x20 && DisplayOf(c.unicode(), 0) != c.unicode();
+  });
+}
+
+// Text a key or an input method puts in: printable characters, as Qt takes them, and no shortcut.
+bool IsTypedText(const QString& text, Qt::KeyboardModifiers modifiers) {
+  if (text.isEmpty() || (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c.isPrint() || c.category() == QChar::Other_Format || c.isSurrogate() ||
+           c.category() == QChar::Other_PrivateUse;
+  });
+}
+
+// What the user typed into the document's positions [from, from + length): the characters
+// themselves, and line breaks, whether Enter made a paragraph or Shift+Enter a line separator.
+QString TypedText(const QTextDocument& document, int from, int length) {
+  QString typed(length, Qt::Uninitialized);
+  for (int n = 0; n < length; ++n) {
+    const QChar c = document.characterAt(from + n);
+    const bool lineBreak = c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    typed[n] = lineBreak ? QChar(u'\n') : c;
   }
-  return exact;
+  return typed;
 }
 
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  // The box keeps its own history of the exact text; the document's would hold a second copy.
+  document()->setUndoRedoEnabled(false);
   connect(document(), &QTextDocument::contentsChange, this, &TextBox::OnContentsChange);
 }
 
 void TextBox::setText(const QString& text) {
   if (text == exact_) return;
-  QTextDocument* doc = document();
-  const bool undo = doc->isUndoRedoEnabled();
-  replacing_ = true;
-  doc->setUndoRedoEnabled(false);
-  QTextCursor cursor(doc);
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
-  InsertExact(cursor, text);
-  cursor.endEditBlock();
-  doc->setUndoRedoEnabled(undo);
-  replacing_ = false;
-  exact_ = text;
+  held_ = 0;
+  undo_.clear();
+  redo_.clear();
+  Replace(0, exact_.size(), text);
   moveCursor(QTextCursor::Start);
   emit changed();
 }
 
-void TextBox::insertFromMimeData(const QMimeData* source) {
-  if (!source || !source->hasText()) return;
-  QTextCursor cursor = textCursor();
+void TextBox::Replace(qsizetype position, qsizetype length, const QString& exact) {
+  QTextCursor cursor(document());
+  cursor.setPosition(static_cast<int>(position));
+  cursor.setPosition(static_cast<int>(position + length), QTextCursor::KeepAnchor);
+  replacing_ = true;
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  InsertExact(cursor, source->text());
+  // A whole replacement first lets the old display go, so that it is not held beside the new.
+  if (position == 0 && length == exact_.size()) exact_.clear();
+  const QString shown = DisplayText(exact, cursor.positionInBlock());
+  cursor.insertText(shown, QTextCharFormat());
   cursor.endEditBlock();
+  replacing_ = false;
+  if (exact_.isEmpty()) {
+    exact_ = exact;
+  } else {
+    exact_.replace(position, length, exact);
+  }
+  ShowCrAt(position - 1);
+  ShowCrAt(position + exact.size() - 1);
   setTextCursor(cursor);
+}
+
+// A CR is shown by one stand-in before LF and another elsewhere: an edit next to it may call for
+// the other one.
+void TextBox::ShowCrAt(qsizetype position) {
+  if (position < 0 || position >= exact_.size() || exact_[position] != u'\r') return;
+  const char16_t next = position + 1 < exact_.size() ? exact_[position + 1].unicode() : 0;
+  const QChar wanted(DisplayOf(u'\r', next));
+  const QChar shown = document()->characterAt(static_cast<int>(position));
+  if (shown == wanted || (shown != kZeroWidthSpace && shown != kCarriageReturnPicture)) return;
+  QTextCursor cursor(document());
+  cursor.setPosition(static_cast<int>(position));
+  cursor.setPosition(static_cast<int>(position + 1), QTextCursor::KeepAnchor);
+  // The caret stays where it was, though the document moves carets at the place of an insertion.
+  const QTextCursor caret = textCursor();
+  const int anchor = caret.anchor();
+  const int at = caret.position();
+  const bool replacing = replacing_;
+  replacing_ = true;
+  cursor.insertText(QString(wanted), QTextCharFormat());
+  replacing_ = replacing;
+  if (textCursor().anchor() != anchor || textCursor().position() != at) {
+    QTextCursor restored = textCursor();
+    restored.setPosition(anchor);
+    restored.setPosition(at, QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+  }
+}
+
+void TextBox::Record(Edit edit) {
+  for (const Edit& step : redo_) held_ -= step.removed.size() + step.added.size();
+  redo_.clear();
+  held_ += edit.removed.size() + edit.added.size();
+  Edit* last = undo_.empty() ? nullptr : &undo_.back();
+  if (last && edit.typed && last->typed && last->removed.isEmpty() && edit.removed.isEmpty() &&
+      edit.position == last->position + last->added.size()) {
+    last->added += edit.added;
+  } else {
+    undo_.push_back(std::move(edit));
+  }
+  while (held_ > kHistoryBound && !undo_.empty()) {
+    held_ -= undo_.front().removed.size() + undo_.front().added.size();
+    undo_.pop_front();
+  }
+}
+
+void TextBox::Apply(std::deque<Edit>& from, std::deque<Edit>& to, bool undoing) {
+  if (from.empty()) return;
+  Edit edit = std::move(from.back());
+  from.pop_back();
+  const QString& gone = undoing ? edit.added : edit.removed;
+  const QString& back = undoing ? edit.removed : edit.added;
+  Replace(edit.position, gone.size(), back);
+  to.push_back(std::move(edit));
   ensureCursorVisible();
+  emit changed();
+}
+
+void TextBox::Undo() { Apply(undo_, redo_, true); }
+
+void TextBox::Redo() { Apply(redo_, undo_, false); }
+
+void TextBox::InsertTyped(const QString& typed, bool pasted) {
+  const QTextCursor cursor = textCursor();
+  const qsizetype start = cursor.selectionStart();
+  const qsizetype length = cursor.selectionEnd() - start;
+  Edit edit{start, exact_.mid(start, length), typed, length == 0 && !pasted};
+  Replace(start, length, typed);
+  Record(std::move(edit));
+  ensureCursorVisible();
+  emit changed();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    Undo();
+  } else if (event->matches(QKeySequence::Redo)) {
+    Redo();
+  } else if (!isReadOnly() && IsTypedText(event->text(), event->modifiers()) &&
+             NeedsStandIns(event->text())) {
+    InsertTyped(event->text(), false);
+  } else {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString& commit = event->commitString();
+  if (!isReadOnly() && event->preeditString().isEmpty() && event->replacementLength() == 0 &&
+      IsTypedText(commit, {}) && NeedsStandIns(commit)) {
+    InsertTyped(commit, false);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu(event->pos());
+  // The document keeps no history: the menu's undo and redo are the box's.
+  for (QAction* action : menu->actions()) {
+    const QString name = action->objectName();
+    const bool undo = name == QLatin1String("edit-undo");
+    if (!undo && name != QLatin1String("edit-redo")) continue;
+    action->disconnect();
+    action->setEnabled(undo ? CanUndo() : CanRedo());
+    connect(action, &QAction::triggered, this, undo ? &TextBox::Undo : &TextBox::Redo);
+  }
+  menu->exec(event->globalPos());
+  delete menu;
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (!source || !source->hasText()) return;
+  InsertTyped(source->text(), true);
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const {
@@ -162,15 +274,21 @@ void TextBox::OnContentsChange(int position, int removed, int added) {
   added = std::clamp(added, 0, std::max(0, length - position));
   removed = static_cast<int>(exact_.size()) - (length - added);
   if (position < 0 || removed < 0 || position + removed > exact_.size()) {
-    const QString whole = ExactText(doc, 0, length);
+    // Not a change the box can follow: take the document as typed text.
+    QString whole = TypedText(doc, 0, length);
     if (whole == exact_) return;
-    exact_ = whole;
+    Record({0, exact_, whole, false});
+    exact_ = std::move(whole);
     emit changed();
     return;
   }
-  const QString middle = ExactText(doc, position, added);
+  QString middle = TypedText(doc, position, added);
   if (QStringView(exact_).sliced(position, removed) == middle) return;
+  const bool typed = removed == 0 && added == 1;
+  Record({position, exact_.mid(position, removed), middle, typed});
   exact_.replace(position, removed, middle);
+  ShowCrAt(position - 1);
+  ShowCrAt(position + added - 1);
   emit changed();
 }
 
