@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <string>
 #include <string_view>
 
@@ -25,15 +26,29 @@ void PlaceCursor(vantrel::TextBox& box, int position, int anchor = -1) {
   box.setTextCursor(cursor);
 }
 
-// Types text, with Enter for each "\n".
+// Types text, with Enter for each "\n"; a character beyond Latin-1 comes as a key event carrying
+// it, as a keyboard layout or compose sequence gives it.
 void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
     if (c == u'\n') {
       QTest::keyClick(widget, Qt::Key_Return);
+    } else if (c.unicode() > 0xFF) {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     } else {
       QTest::keyClicks(widget, QString(c));
     }
   }
+}
+
+// What the document shows, character by character, paragraph breaks as LF.
+QString Shown(const vantrel::TextBox& box) {
+  QString shown;
+  const QTextDocument& document = *box.document();
+  for (int n = 0; n < document.characterCount() - 1; ++n) {
+    const QChar c = document.characterAt(n);
+    shown += c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -155,6 +170,60 @@ class TextBoxTest : public QObject {
     Type(box_, typed);
     for (int n = 0; n < backspaces; ++n) QTest::keyClick(box_, Qt::Key_Backspace);
     QCOMPARE(box_->text(), expected);
+  }
+
+  // What is typed is held as itself, next to stand-ins and in place of structure characters, and
+  // CR is seen unless LF follows it; undo and redo go back and forth between the two texts.
+  void typedCharactersAreHeldAsTypedAndShown_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NUL's picture typed after a NUL is no second NUL")
+        << Q(u"\0"sv) << 1 << Q(u"\u2400") << 0 << Q(u"\0\u2400"sv) << Q(u"\u2400\u2400");
+    QTest::newRow("zero-width space typed after CR LF's CR is no CR")
+        << Q(u"\r\n"sv) << 1 << Q(u"\u200B") << 0 << Q(u"\r\u200B\n") << Q(u"\u240D\u200B\n");
+    QTest::newRow("U+FFFD typed after U+0081 is no U+0081")
+        << Q(u"\u0081") << 1 << Q(u"\uFFFD") << 0 << Q(u"\u0081\uFFFD") << Q(u"\uFFFD\uFFFD");
+    QTest::newRow("a typed line separator is held, not made LF")
+        << Q(u"ab") << 1 << Q(u"\u2028") << 0 << Q(u"a\u2028b") << Q(u"a\uFFFDb");
+    QTest::newRow("a typed paragraph separator is held, not made LF")
+        << Q(u"ab") << 1 << Q(u"\u2029") << 0 << Q(u"a\u2029b") << Q(u"a\uFFFDb");
+    QTest::newRow("a lone CR is seen, CR before LF is not")
+        << Q(u"a\rb\r\n") << 5 << Q(u"c") << 0 << Q(u"a\rb\r\nc") << Q(u"a\u240Db\u200B\nc");
+    QTest::newRow("typing between CR and LF makes the CR seen")
+        << Q(u"a\r\nb") << 2 << Q(u"X") << 0 << Q(u"a\rX\nb") << Q(u"a\u240DX\nb");
+    QTest::newRow("Enter after a lone CR hides it")
+        << Q(u"a\rb") << 2 << Q(u"\n") << 0 << Q(u"a\r\nb") << Q(u"a\u200B\nb");
+    QTest::newRow("backspace over the LF after CR shows the CR")
+        << Q(u"a\r\nb") << 3 << QString() << 1 << Q(u"a\rb") << Q(u"a\u240Db");
+  }
+  void typedCharactersAreHeldAsTypedAndShown() {
+    QFETCH(QString, start);
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, expected);
+    QFETCH(QString, shown);
+    box_->setText(start);
+    const QString startShown = Shown(*box_);
+    PlaceCursor(*box_, position);
+    Type(box_, typed);
+    for (int n = 0; n < backspaces; ++n) QTest::keyClick(box_, Qt::Key_Backspace);
+    QCOMPARE(box_->text(), expected);
+    QCOMPARE(Shown(*box_), shown);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), start);
+    QCOMPARE(Shown(*box_), startShown);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box_->text(), expected);
+    QCOMPARE(Shown(*box_), shown);
+    // What Copy of the whole box takes is what was typed.
+    box_->selectAll();
+    QTest::keyClick(box_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
   }
 
   void shiftEnterIsALineBreakToo() {
