@@ -1,7 +1,9 @@
 #include "app/text_box.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+
+#include "app/clipboard_text.h"
 
 namespace vantrel {
 namespace {
@@ -254,7 +258,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText()) return;
-  InsertTyped(source->text(), true);
+  // The clipboard's own text comes exactly; a drop brings its text as Qt reads it.
+  const bool clipboard = source == QGuiApplication::clipboard()->mimeData();
+  InsertTyped(clipboard ? ClipboardText() : source->text(), true);
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const {

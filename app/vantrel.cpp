@@ -17,6 +17,7 @@
 #include "app/background/background_path.h"
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
+#include "app/clipboard_text.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 
@@ -219,7 +220,7 @@ void Vantrel::paintEvent(QPaintEvent* event) {
   paintTiles(painter, event->rect(), background_);
 }
 
-void Vantrel::Paste() { inputBox_->setText(QGuiApplication::clipboard()->text()); }
+void Vantrel::Paste() { inputBox_->setText(ClipboardText()); }
 
 void Vantrel::Copy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
