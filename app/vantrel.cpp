@@ -18,6 +18,7 @@
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
 #include "app/clipboard_text.h"
+#include "app/keyword_box.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 
@@ -33,11 +34,6 @@ constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
-
-// Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
-// letters that come later. It lays the text out as one line, whose shaping gives up at some 80
-// million characters and crashes at 150 million, so the box stops well short of that.
-constexpr int kLongestKeyword = 1 << 24;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -128,8 +124,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  keywordBox_ = Place<QLineEdit>(this, "Text3", {8, 32, 433, 25});
-  keywordBox_->setMaxLength(kLongestKeyword);
+  keywordBox_ = Place<KeywordBox>(this, "Text3", {8, 32, 433, 25});
   Colour(*keywordBox_, QPalette::Base, kBlack, QPalette::Text, kGreen);
   inputBox_ = MultiLineBox(this, "Text1", {8, 88, 433, 121});
   outputBox_ = MultiLineBox(this, "Text2", {8, 296, 433, 113});
