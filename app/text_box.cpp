@@ -1,5 +1,6 @@
 #include "app/text_box.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -60,9 +61,11 @@ bool BreaksAt(QStringView text, qsizetype n, qsizetype length) {
   return length >= kLongestLine && !text[n].isSurrogate();
 }
 
-// The display form of exact text that starts `lineLength` characters into a shown line: the same
-// length, in one pass, so that the document takes it in one insertion of one format.
-QString DisplayText(QStringView text, qsizetype lineLength) {
+// Inserts the display form of exact text at the cursor, which stands `lineLength` characters into a
+// shown line: the same length, built in one pass and inserted whole in one format. Whole, because
+// the document's buffer, grown piece by piece, would keep up to twice the room it needs.
+void InsertDisplay(QTextCursor& cursor, QStringView text) {
+  qsizetype lineLength = cursor.positionInBlock();
   QString shown(text.size(), Qt::Uninitialized);
   for (qsizetype n = 0; n < text.size(); ++n) {
     const char16_t c = text[n].unicode();
@@ -71,7 +74,7 @@ QString DisplayText(QStringView text, qsizetype lineLength) {
     const char16_t next = n + 1 < text.size() ? text[n + 1].unicode() : char16_t{0};
     shown[n] = breaks ? QChar(QChar::ParagraphSeparator) : QChar(DisplayOf(c, next));
   }
-  return shown;
+  cursor.insertText(shown, QTextCharFormat());
 }
 
 // Whether typed text holds a character the document would not keep as it is: those go in as
@@ -106,32 +109,56 @@ QString TypedText(const QTextDocument& document, int from, int length) {
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  // The boxes' texts, displays and the commands' results are large blocks that come and go: each
+  // gets pages of its own and gives them back when freed, instead of the heap growing with pieces
+  // too small for the next one. The heap's own threshold would rise past them as they are freed.
+  static const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+  (void)largeBlocksMapped;
   // The box keeps its own history of the exact text; the document's would hold a second copy.
   document()->setUndoRedoEnabled(false);
   connect(document(), &QTextDocument::contentsChange, this, &TextBox::OnContentsChange);
 }
 
-void TextBox::setText(const QString& text) {
-  if (text == exact_) return;
+void TextBox::setText(const QString& given) {
+  const QString text = given;  // shares its characters; `given` may be the box's own text
+  const bool same = text == exact_;
+  if (same && !released_) return;
+  released_ = false;
   held_ = 0;
   undo_.clear();
   redo_.clear();
   Replace(0, exact_.size(), text);
+  // The old text's memory goes back to the system, so that the next large text finds room in one
+  // piece instead of adding to pieces of the old that are too small to hold it.
+  malloc_trim(0);
   moveCursor(QTextCursor::Start);
-  emit changed();
+  if (!same) emit changed();
+}
+
+void TextBox::ReleaseDisplay() {
+  if (released_ || exact_.isEmpty()) return;
+  released_ = true;
+  replacing_ = true;
+  document()->clear();
+  replacing_ = false;
+  malloc_trim(0);
 }
 
 void TextBox::Replace(qsizetype position, qsizetype length, const QString& exact) {
+  replacing_ = true;
+  // A whole replacement lets the old text and display go first, so that they are not held beside
+  // the new ones; clearing the document also empties the buffer it would keep the old display in.
+  if (position == 0 && length == exact_.size()) {
+    exact_.clear();
+    document()->clear();
+    length = 0;
+  }
   QTextCursor cursor(document());
   cursor.setPosition(static_cast<int>(position));
   cursor.setPosition(static_cast<int>(position + length), QTextCursor::KeepAnchor);
-  replacing_ = true;
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  // A whole replacement first lets the old display go, so that it is not held beside the new.
-  if (position == 0 && length == exact_.size()) exact_.clear();
-  const QString shown = DisplayText(exact, cursor.positionInBlock());
-  cursor.insertText(shown, QTextCharFormat());
+  InsertDisplay(cursor, exact);
   cursor.endEditBlock();
   replacing_ = false;
   if (exact_.isEmpty()) {

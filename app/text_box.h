@@ -21,8 +21,12 @@ class TextBox : public QPlainTextEdit {
   explicit TextBox(QWidget* parent = nullptr);
 
   const QString& text() const { return exact_; }
-  // Replaces the whole text, clearing the undo history; changes nothing when the text is the same.
+  // Replaces the whole text, clearing the undo history; changes nothing when the text is the same
+  // and shown.
   void setText(const QString& text);
+  // Lets the display go, keeping the text, until the next setText shows one: a command about to
+  // replace the text calls it, so that the old display is not held while the new text is made.
+  void ReleaseDisplay();
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
@@ -60,6 +64,7 @@ class TextBox : public QPlainTextEdit {
 
   QString exact_;
   bool replacing_ = false;  // the box edits the display itself and sets exact_ on its own
+  bool released_ = false;   // the display is let go, the text kept
   std::deque<Edit> undo_;
   std::deque<Edit> redo_;
   qsizetype held_ = 0;  // characters held by the undo and redo steps together

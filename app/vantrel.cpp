@@ -223,17 +223,35 @@ void Vantrel::Copy() {
   clipboard->setText(outputBox_->text());
 }
 
-void Vantrel::Encipher() { Show(commands::Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Decipher() { Show(commands::Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Rot13() { Show(commands::Rot13(inputBox_->text())); }
+void Vantrel::Rot13() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Rot13(inputBox_->text()));
+}
 
-void Vantrel::RC4Encipher() { Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::RC4Decipher() { Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
+// The output box's display was let go while the command ran, so that a large old output is not
+// held beside the new one: it shows the old text again under a message, and then the new text.
 void Vantrel::Show(const commands::Outcome& outcome) {
+  if (!outcome.messages.empty() || !outcome.output) outputBox_->setText(outputBox_->text());
   for (const Message& message : outcome.messages) showMessage_(message);
   if (outcome.output) outputBox_->setText(*outcome.output);
   // The sound form of the keyword warning: the command stops and the user fixes the keyword.

@@ -254,6 +254,8 @@ class HostileInputTest : public QObject {
         QVERIFY2(messages_.front().contains(name), qPrintable(messages_.front()));
       }
       QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+      // and it is still shown, though the box let its display go while the command ran
+      QCOMPARE(Box("Text2")->document()->toPlainText(), QStringLiteral("kept"));
       return;
     }
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
