@@ -2,9 +2,12 @@
 // text() and the clipboard unchanged, although the document shows stand-ins for some characters.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <string>
 #include <string_view>
 
@@ -247,6 +250,34 @@ class TextBoxTest : public QObject {
     QCOMPARE(box_->text(), QStringLiteral("axybc"));
     box_->setText(QString());
     QCOMPARE(changed.count(), 4);
+  }
+
+  // The document keeps no history of its own: the context menu's Undo and Redo are the box's.
+  void contextMenuUndoAndRedo() {
+    box_->setText(Q(u"a\0"sv));
+    PlaceCursor(*box_, 2);
+    QTest::keyClicks(box_, QStringLiteral("bc"));
+    QStringList seen;
+    const auto choose = [&](const char* name) {
+      QTimer::singleShot(0, [&seen, name] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+          if (action->objectName() != QLatin1String(name)) continue;
+          seen << QString::fromLatin1(name);
+          if (action->isEnabled()) action->trigger();
+        }
+        menu->close();
+      });
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              box_->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(box_->viewport(), &event);
+    };
+    choose("edit-undo");
+    QCOMPARE(box_->text(), Q(u"a\0"sv));
+    choose("edit-redo");
+    QCOMPARE(box_->text(), Q(u"a\0bc"sv));
+    QCOMPARE(seen, (QStringList{"edit-undo", "edit-redo"}));
   }
 
   void setTextClearsTheUndoHistory() {
