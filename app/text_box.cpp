@@ -108,6 +108,21 @@ QString TypedText(const QTextDocument& document, int from, int length) {
 
 }  // namespace
 
+// While a key or an input method edits the document: where the edit begins, the selection's start.
+// Only an edit that puts text in is marked: one that takes text away needs no marking.
+struct TextBox::TypingFrom {
+  TypingFrom(TextBox& box, bool inserts, qsizetype before = 0)
+      : box_(box), outer_(box.typingFrom_) {
+    if (inserts)
+      box.typingFrom_ = std::max<qsizetype>(0, box.textCursor().selectionStart() - before);
+  }
+  ~TypingFrom() { box_.typingFrom_ = outer_; }
+  TypingFrom(const TypingFrom&) = delete;
+  TypingFrom& operator=(const TypingFrom&) = delete;
+  TextBox& box_;
+  qsizetype outer_;
+};
+
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
   // The boxes' texts, displays and the commands' results are large blocks that come and go: each
   // gets pages of its own and gives them back when freed, instead of the heap growing with pieces
@@ -251,6 +266,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
              NeedsStandIns(event->text())) {
     InsertTyped(event->text(), false);
   } else {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const TypingFrom typing(*this, enter || IsTypedText(event->text(), event->modifiers()));
     QPlainTextEdit::keyPressEvent(event);
     return;
   }
@@ -265,6 +282,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     return;
   }
+  // An input method may replace text before the caret.
+  const TypingFrom typing(*this, !commit.isEmpty(), std::max(0, -event->replacementStart()));
   QPlainTextEdit::inputMethodEvent(event);
 }
 
@@ -300,28 +319,52 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
 
 void TextBox::OnContentsChange(int position, int removed, int added) {
   if (replacing_) return;
-  QTextDocument& doc = *document();
+  const QTextDocument& doc = *document();
   const int length = doc.characterCount() - 1;  // less the paragraph separator that ends it
   // The reported counts may take in that last separator, and the range may reach over characters
-  // that did not change; the document's length settles how much of the exact text goes.
+  // that did not change (an input method marks its whole paragraph changed); the document's
+  // length settles how much of the exact text goes.
   added = std::clamp(added, 0, std::max(0, length - position));
   removed = static_cast<int>(exact_.size()) - (length - added);
   if (position < 0 || removed < 0 || position + removed > exact_.size()) {
-    // Not a change the box can follow: take the document as typed text.
-    QString whole = TypedText(doc, 0, length);
-    if (whole == exact_) return;
-    Record({0, exact_, whole, false});
-    exact_ = std::move(whole);
-    emit changed();
-    return;
+    position = 0;  // not a change the box can follow: the whole text is looked at
+    removed = static_cast<int>(exact_.size());
+    added = length;
   }
-  QString middle = TypedText(doc, position, added);
-  if (QStringView(exact_).sliced(position, removed) == middle) return;
-  const bool typed = removed == 0 && added == 1;
-  Record({position, exact_.mid(position, removed), middle, typed});
-  exact_.replace(position, removed, middle);
-  ShowCrAt(position - 1);
-  ShowCrAt(position + added - 1);
+  qsizetype from = position;
+  qsizetype oldEnd = position + removed;
+  qsizetype newEnd = position + added;
+  // Whether the document still shows the exact character at `at` as it did.
+  const auto unchanged = [&](qsizetype shownAt, qsizetype at) {
+    const QChar shown = doc.characterAt(static_cast<int>(shownAt));
+    if (shown == QChar::ParagraphSeparator) return true;  // LF, or a long line's break
+    const char16_t next = at + 1 < exact_.size() ? exact_[at + 1].unicode() : char16_t{0};
+    return shown == QChar(DisplayOf(exact_[at].unicode(), next));
+  };
+  if (typingFrom_ >= 0) {
+    // Typing: before where it began and after the caret are the old characters; between them is
+    // what was typed, each character itself, though it look like a stand-in.
+    const qsizetype before = std::clamp(typingFrom_ - from, qsizetype{0}, qsizetype{removed});
+    from += std::min<qsizetype>(before, added);
+    const qsizetype caret = std::max<qsizetype>(from, textCursor().position());
+    while (newEnd > caret && oldEnd > from && unchanged(newEnd - 1, oldEnd - 1)) {
+      --newEnd;
+      --oldEnd;
+    }
+  } else {
+    while (from < newEnd && from < oldEnd && unchanged(from, from)) ++from;
+    while (newEnd > from && oldEnd > from && unchanged(newEnd - 1, oldEnd - 1)) {
+      --newEnd;
+      --oldEnd;
+    }
+  }
+  QString middle = TypedText(doc, static_cast<int>(from), static_cast<int>(newEnd - from));
+  if (QStringView(exact_).sliced(from, oldEnd - from) == middle) return;
+  const bool typed = oldEnd == from && middle.size() == 1;
+  Record({from, exact_.mid(from, oldEnd - from), middle, typed});
+  exact_.replace(from, oldEnd - from, middle);
+  ShowCrAt(from - 1);
+  ShowCrAt(from + middle.size() - 1);
   emit changed();
 }
 

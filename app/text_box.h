@@ -62,9 +62,12 @@ class TextBox : public QPlainTextEdit {
   void ShowCrAt(qsizetype position);
   void Apply(std::deque<Edit>& from, std::deque<Edit>& to, bool undoing);
 
+  struct TypingFrom;
+
   QString exact_;
-  bool replacing_ = false;  // the box edits the display itself and sets exact_ on its own
-  bool released_ = false;   // the display is let go, the text kept
+  qsizetype typingFrom_ = -1;  // where a key's or input method's edit begins; -1 outside one
+  bool replacing_ = false;     // the box edits the display itself and sets exact_ on its own
+  bool released_ = false;      // the display is let go, the text kept
   std::deque<Edit> undo_;
   std::deque<Edit> redo_;
   qsizetype held_ = 0;  // characters held by the undo and redo steps together

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -202,6 +203,11 @@ class TextBoxTest : public QObject {
         << Q(u"a\rb") << 2 << Q(u"\n") << 0 << Q(u"a\r\nb") << Q(u"a\u200B\nb");
     QTest::newRow("backspace over the LF after CR shows the CR")
         << Q(u"a\r\nb") << 3 << QString() << 1 << Q(u"a\rb") << Q(u"a\u240Db");
+    // An input method commits its text in one piece ("\t" here marks text to commit).
+    QTest::newRow("an input method's NUL picture after a NUL")
+        << Q(u"\0"sv) << 1 << Q(u"\t\u2400x") << 0 << Q(u"\0\u2400x"sv) << Q(u"\u2400\u2400x");
+    QTest::newRow("an input method's paragraph separator")
+        << Q(u"ab") << 1 << Q(u"\t\u2029") << 0 << Q(u"a\u2029b") << Q(u"a\uFFFDb");
   }
   void typedCharactersAreHeldAsTypedAndShown() {
     QFETCH(QString, start);
@@ -213,7 +219,13 @@ class TextBoxTest : public QObject {
     box_->setText(start);
     const QString startShown = Shown(*box_);
     PlaceCursor(*box_, position);
-    Type(box_, typed);
+    if (typed.startsWith(u'\t')) {
+      QInputMethodEvent commit;
+      commit.setCommitString(typed.mid(1));
+      QApplication::sendEvent(box_, &commit);
+    } else {
+      Type(box_, typed);
+    }
     for (int n = 0; n < backspaces; ++n) QTest::keyClick(box_, Qt::Key_Backspace);
     QCOMPARE(box_->text(), expected);
     QCOMPARE(Shown(*box_), shown);
@@ -278,6 +290,17 @@ class TextBoxTest : public QObject {
     choose("edit-redo");
     QCOMPARE(box_->text(), Q(u"a\0bc"sv));
     QCOMPARE(seen, (QStringList{"edit-undo", "edit-redo"}));
+  }
+
+  // Qt may report a whole paragraph changed when none of it did (an input method does): the
+  // stand-ins in it keep standing for their characters.
+  void aChangeReportedOverStandInsChangesNothing() {
+    const QString text = Q(u"a\0\r\u0081 \u2028\r\nb"sv);
+    box_->setText(text);
+    QSignalSpy changed(box_, &vantrel::TextBox::changed);
+    box_->document()->markContentsDirty(0, box_->document()->characterCount());
+    QCOMPARE(box_->text(), text);
+    QCOMPARE(changed.count(), 0);
   }
 
   void setTextClearsTheUndoHistory() {

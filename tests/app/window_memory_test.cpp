@@ -55,6 +55,9 @@ class WindowMemoryTest : public QObject {
   }
   void repeatingACommandNeedsNoMoreThanItsFirstRun() {
     QFETCH(QStringList, buttons);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer holds freed memory back, so peaks say nothing of the window");
+#endif
     if (!ResetPeak()) QSKIP("the peak cannot be reset here");
     QStringList messages;
     auto window = RecordingWindow(messages);
