@@ -22,10 +22,11 @@ namespace {
 // Qt lays a paragraph out whole: in time that grows with the square of its longest word, and with
 // shaping that gives up at some 80 million characters and crashes at 150 million. So a long line
 // is shown as several paragraphs: past kLongLine characters its next blank is shown as a paragraph
-// break, and past kLongestLine characters without a blank, the next character is, though it then
-// goes unseen.
+// break, and a word of kLongestWord characters is followed by a break in place of its next
+// character, though that character then goes unseen. The word bound is where Qt's wrapping takes
+// about 0.1 s per 1 MB of text without blanks (at 64 Ki it took 1.7 s).
 constexpr qsizetype kLongLine = qsizetype{1} << 15;
-constexpr qsizetype kLongestLine = qsizetype{1} << 16;
+constexpr qsizetype kLongestWord = qsizetype{1} << 13;
 
 // The undo and redo steps hold at most this many characters together; the oldest steps go first.
 // One paste of more than that cannot be undone, so that repeating it cannot pile up copies.
@@ -53,24 +54,27 @@ char16_t DisplayOf(char16_t c, char16_t next) {
   return c;
 }
 
-// Whether the line being shown, `length` characters so far, breaks at text[n]. Never just before a
-// line break, where a break would leave an empty paragraph, nor inside a surrogate pair.
-bool BreaksAt(QStringView text, qsizetype n, qsizetype length) {
+// Whether the line being shown, `line` characters so far and the last `word` of them without a
+// blank, breaks at text[n]. Never just before a line break, where a break would leave an empty
+// paragraph, nor inside a surrogate pair.
+bool BreaksAt(QStringView text, qsizetype n, qsizetype line, qsizetype word) {
   if (text[n] == u'\n' || n + 1 >= text.size() || text[n + 1] == u'\n') return false;
-  if (length >= kLongLine && text[n] == u' ') return true;
-  return length >= kLongestLine && !text[n].isSurrogate();
+  if (line >= kLongLine && text[n] == u' ') return true;
+  return word >= kLongestWord && !text[n].isSurrogate();
 }
 
-// Inserts the display form of exact text at the cursor, which stands `lineLength` characters into a
+// Inserts the display form of exact text at the cursor, which may stand some characters into a
 // shown line: the same length, built in one pass and inserted whole in one format. Whole, because
 // the document's buffer, grown piece by piece, would keep up to twice the room it needs.
 void InsertDisplay(QTextCursor& cursor, QStringView text) {
-  qsizetype lineLength = cursor.positionInBlock();
+  qsizetype line = cursor.positionInBlock();
+  qsizetype word = 0;  // the text before the cursor is not looked at: a word starts here
   QString shown(text.size(), Qt::Uninitialized);
   for (qsizetype n = 0; n < text.size(); ++n) {
     const char16_t c = text[n].unicode();
-    const bool breaks = BreaksAt(text, n, lineLength);
-    lineLength = c == u'\n' || breaks ? 0 : lineLength + 1;
+    const bool breaks = BreaksAt(text, n, line, word);
+    line = c == u'\n' || breaks ? 0 : line + 1;
+    word = c == u'\n' || c == u' ' || breaks ? 0 : word + 1;
     const char16_t next = n + 1 < text.size() ? text[n + 1].unicode() : char16_t{0};
     shown[n] = breaks ? QChar(QChar::ParagraphSeparator) : QChar(DisplayOf(c, next));
   }
