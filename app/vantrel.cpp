@@ -16,7 +16,9 @@
 #include "app/background/background_path.h"
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
+#include "app/clipboard_text.h"
 #include "app/frame_centring.h"
+#include "app/keyword_box.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 #include "app/window_placement.h"
@@ -33,11 +35,6 @@ constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
-
-// Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
-// letters that come later. It lays the text out as one line, whose shaping gives up at some 80
-// million characters and crashes at 150 million, so the box stops well short of that.
-constexpr int kLongestKeyword = 1 << 24;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -128,8 +125,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  keywordBox_ = Place<QLineEdit>(this, "Text3", {8, 32, 433, 25});
-  keywordBox_->setMaxLength(kLongestKeyword);
+  keywordBox_ = Place<KeywordBox>(this, "Text3", {8, 32, 433, 25});
   Colour(*keywordBox_, QPalette::Base, kBlack, QPalette::Text, kGreen);
   inputBox_ = MultiLineBox(this, "Text1", {8, 88, 433, 121});
   outputBox_ = MultiLineBox(this, "Text2", {8, 296, 433, 113});
@@ -228,7 +224,7 @@ void Vantrel::paintEvent(QPaintEvent* event) {
   paintTiles(painter, event->rect(), background_);
 }
 
-void Vantrel::Paste() { inputBox_->setText(QGuiApplication::clipboard()->text()); }
+void Vantrel::Paste() { inputBox_->setText(ClipboardText()); }
 
 void Vantrel::Copy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -236,17 +232,35 @@ void Vantrel::Copy() {
   clipboard->setText(outputBox_->text());
 }
 
-void Vantrel::Encipher() { Show(commands::Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Decipher() { Show(commands::Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Rot13() { Show(commands::Rot13(inputBox_->text())); }
+void Vantrel::Rot13() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Rot13(inputBox_->text()));
+}
 
-void Vantrel::RC4Encipher() { Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::RC4Decipher() { Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
+// The output box's display was let go while the command ran, so that a large old output is not
+// held beside the new one: it shows the old text again under a message, and then the new text.
 void Vantrel::Show(const commands::Outcome& outcome) {
+  if (!outcome.messages.empty() || !outcome.output) outputBox_->setText(outputBox_->text());
   for (const Message& message : outcome.messages) showMessage_(message);
   if (outcome.output) outputBox_->setText(*outcome.output);
   // The sound form of the keyword warning: the command stops and the user fixes the keyword.
