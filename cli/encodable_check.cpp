@@ -38,7 +38,7 @@ class OutsideList {
   std::string Names() const {
     std::string text;
     for (std::size_t n = 0; n < named_.size(); ++n) text += (n ? ", " : "") + Describe(named_[n]);
-    if (more_) text += " and " + std::to_string(more_) + " more";
+    if (more_) text += " and " + std::to_string(more_) + " other characters";
     return text;
   }
 

@@ -445,7 +445,8 @@ TEST(Bounds, ManyDistinctCharactersOutsideTheSetAreCountedInBoundedMemory) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("\"\xC4\x80\" (U+0100), "), std::string::npos) << run.err.substr(0, 300);
-  EXPECT_NE(run.err.find(" and " + std::to_string(outside - 10) + " more; nothing was enciphered"),
+  EXPECT_NE(run.err.find(" and " + std::to_string(outside - 10) +
+                         " other characters; nothing was enciphered"),
             std::string::npos)
       << run.err.substr(0, 300);
   if (testing::kPeakIsTheProgramsOwn) {
