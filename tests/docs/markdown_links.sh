@@ -95,7 +95,7 @@ for page in "${pages[@]}"; do
     target=${reference#* }
     if [[ "$kind" == path ]]; then
       first=${target%%/*}
-      [[ -d "$first" && "$first" != .* ]] || continue
+      [[ -d "$first" ]] || continue
       in_build_folder "$root/$first" && continue
       checked=$((checked + 1))
       [[ -e "$target" ]] || fault "$page:$line: no such path in the tree: $target"
