@@ -3,49 +3,47 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ciphers/charset/utf8.h"
 #include "ciphers/charset/utf8_stream.h"
+#include "ciphers/command/outside_message.h"
 #include "cli/fd_io.h"
 #include "cli/transcoder.h"
 
 namespace vantrel::cli {
 namespace {
 
-constexpr std::size_t kPiece = 64 * 1024;
-constexpr std::size_t kNamedAtMost = 10;
-constexpr char32_t kCharacters = 0x110000;
+std::size_t Utf8Length(char32_t c) {
+  char bytes[4];
+  return static_cast<std::size_t>(charset::EncodeUtf8(c, bytes));
+}
 
-std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
-
-// The characters without a code, each counted once: the first few kept to be named, the others
-// only marked in a bit set of every Unicode character (136 KiB, whatever the input).
+// The characters without a code that the message names, each once, and whether others follow:
+// memory bounded by the names, whatever the input.
 class OutsideList {
  public:
   void Add(char32_t c) {
-    if (seen_.empty()) seen_.resize(kCharacters);
-    if (seen_[c]) return;
-    seen_[c] = true;
-    if (named_.size() < kNamedAtMost) {
+    if (more_ || std::find(named_.begin(), named_.end(), c) != named_.end()) return;
+    if (named_.size() < kOutsideNamedAtMost) {
       named_.push_back(c);
     } else {
-      ++more_;
+      more_ = true;
     }
   }
   bool Empty() const { return named_.empty(); }
-  std::string Names() const {
-    std::string text;
-    for (std::size_t n = 0; n < named_.size(); ++n) text += (n ? ", " : "") + Describe(named_[n]);
-    if (more_) text += " and " + std::to_string(more_) + " other characters";
-    return text;
+  std::string Message() const {
+    std::vector<std::string> names;
+    for (const char32_t c : named_) names.push_back(NameOutsideCharacter(c, VisibleOnItsOwn(c)));
+    return OutsideCharactersMessage(names, more_);
   }
 
  private:
-  std::vector<bool> seen_;
   std::vector<char32_t> named_;
-  std::size_t more_ = 0;
+  bool more_ = false;
 };
 
 // The UTF-8 decoding of the whole text, noting each character without a code and going on past it.
@@ -114,8 +112,7 @@ std::optional<Failure> CheckEncodable(const std::vector<int>& fds) {
   }
   if (valid) valid = scan.Finish();
   if (!valid) return NotUtf8(scan.InvalidAt());
-  if (!scan.Outside().Empty())
-    return NotEncodable(scan.Outside().Names(), "nothing was enciphered");
+  if (!scan.Outside().Empty()) return Failure{scan.Outside().Message()};
   for (std::size_t n = 0; n < fds.size(); ++n) {
     if (lseek(fds[n], starts[n], SEEK_SET) != starts[n]) {
       return Failure{"cannot go back to the start of the input after checking it"};

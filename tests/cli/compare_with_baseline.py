@@ -2,18 +2,26 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel authors
 # SPDX-License-Identifier: MIT
 """Runs two builds of vantrel-cli on the same generated cases and compares what scripts see:
-the bytes on standard output and the exit status (standard error may differ).
+the bytes on standard output and the exit status, and with --stderr the bytes on standard error
+too.
 
-    tests/cli/compare_with_baseline.py NEW_BINARY OLD_BINARY [--cases N] [--seed S]
+    tests/cli/compare_with_baseline.py NEW_BINARY OLD_BINARY [--cases N] [--seed S] [--stderr]
+        [--outside-wording]
+
+--outside-wording accepts, in place of the old build's message for characters outside the set
+found by the check of whole files, the same list in the window's wording: up to ten named, then
+"...", a character that cannot be seen named by its number alone. Every other byte must agree.
 
 Cases cover every command, keywords of every kind (short, invalid UTF-8, long, repeated letters,
 given by -k, a file or the environment), texts with every code in text and raw mode, hexadecimal
-texts with lower-case digits, lone last digits and odd separators, from a file and from a pipe.
+texts with lower-case digits, lone last digits and odd separators, from standard input (a file or
+a pipe) and from file operands (one or two, with "-" among them).
 """
 import argparse
 import concurrent.futures
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -102,16 +110,35 @@ def case(rng):
         else:
             args += ["-k", b"zebra"]
     data = hex_text(rng, raw) if command == "rc4-decipher" else text(rng, raw)
-    return args, env, key_file, data, rng.randrange(2) == 0
+    # Standard input alone, or the text cut in two and read as operands: a file then "-" or two
+    # files, so that a character or a hexadecimal pair may be split across them.
+    operands = rng.choice([None, None, "file", "file-stdin", "two-files"]) if command != "alphabet" else None
+    return args, env, key_file, data, rng.randrange(2) == 0, operands
 
 
-def run(binary, args, env, key_file, data, from_pipe, folder):
+def run(binary, args, env, key_file, data, from_pipe, folder, operands=None):
     argv = [binary] + [a.encode() if isinstance(a, str) else a for a in args]
     if key_file is not None:
         path = os.path.join(folder, "key")
         with open(path, "wb") as f:
             f.write(key_file)
         argv += [b"--keyword-file", path.encode()]
+    if operands:
+        cut = len(data) // 3
+        first, second = os.path.join(folder, "one"), os.path.join(folder, "two")
+        with open(first, "wb") as f:
+            f.write(data if operands == "file" else data[:cut])
+        with open(second, "wb") as f:
+            f.write(data[cut:])
+        if operands == "file":
+            argv += [first.encode()]
+            data = b""
+        elif operands == "file-stdin":
+            argv += [first.encode(), b"-"]
+            data = data[cut:]
+        else:
+            argv += [first.encode(), second.encode()]
+            data = b""
     if from_pipe:
         result = subprocess.run(argv, input=data, capture_output=True, env=env, timeout=60)
     else:
@@ -120,19 +147,64 @@ def run(binary, args, env, key_file, data, from_pipe, folder):
             f.write(data)
         with open(path, "rb") as f:
             result = subprocess.run(argv, stdin=f, capture_output=True, env=env, timeout=60)
-    return result.stdout, result.returncode
+    return result.stdout, result.returncode, result.stderr
 
 
-def compare(new, old, seed):
+OLD_OUTSIDE = re.compile(rb"vantrel-cli: RC4 Encipher takes only windows-1252 characters, and the "
+                         rb"input holds (.*?)( and \d+ other characters)?; nothing was enciphered "
+                         rb"\(use --raw for binary data\)")
+NEW_OUTSIDE = re.compile(rb"vantrel-cli: RC4 Encipher works on the Windows-1252 characters only, "
+                         rb"and the input holds others: (.*?)(, \.\.\.)?\. Nothing was enciphered\.")
+NAMED = re.compile(rb'(?:"[^"]+" \()?(U\+[0-9A-F]{4,6})\)?')
+
+
+def numbers(names):
+    return [m.group(1) for m in NAMED.finditer(names)]
+
+
+def same_outside_message(got, want):
+    old, new = OLD_OUTSIDE.fullmatch(want), NEW_OUTSIDE.fullmatch(got)
+    if not old or not new or bool(old.group(2)) != bool(new.group(2)):
+        return False
+    if numbers(old.group(1)) != numbers(new.group(1)) or len(numbers(new.group(1))) > 10:
+        return False
+    # A character named with itself is named as before.
+    return all(name in old.group(1) for name in re.findall(rb'"[^"]+" \(U\+[0-9A-F]+\)', new.group(1)))
+
+
+STOPPED = rb"vantrel-cli: RC4 Encipher takes only windows-1252 characters, and the input holds "
+
+
+def same_stop_message(got, want):
+    # From a pipe: the same words, a character that cannot be seen named by its number alone.
+    if not (got.startswith(STOPPED) and want.startswith(STOPPED)):
+        return False
+    return NAMED.sub(rb"\1", got) == NAMED.sub(rb"\1", want) and numbers(got) == numbers(want)
+
+
+def same_stderr(got, want, outside_wording):
+    got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
+    if len(got_lines) != len(want_lines):
+        return False
+    for g, w in zip(got_lines, want_lines):
+        if g != w and not (outside_wording and (same_outside_message(g, w) or same_stop_message(g, w))):
+            return False
+    return True
+
+
+def compare(new, old, seed, with_stderr, allowed):
     rng = random.Random(seed)
-    args, env, key_file, data, from_pipe = case(rng)
+    args, env, key_file, data, from_pipe, operands = case(rng)
     with tempfile.TemporaryDirectory() as folder:
-        got = run(new, args, env, key_file, data, from_pipe, folder)
-        want = run(old, args, env, key_file, data, from_pipe, folder)
-    if got != want:
-        return False, f"seed {seed}: {args} pipe={from_pipe} status {got[1]} vs {want[1]}, " \
-               f"output {len(got[0])} vs {len(want[0])} bytes"
-    return True, f"{args[0]} status {want[1]}"
+        got = run(new, args, env, key_file, data, from_pipe, folder, operands)
+        want = run(old, args, env, key_file, data, from_pipe, folder, operands)
+    stderr_agrees = not with_stderr or same_stderr(got[2], want[2], allowed)
+    if got[:2] != want[:2] or not stderr_agrees:
+        return False, f"seed {seed}: {args} pipe={from_pipe} operands={operands} " \
+               f"status {got[1]} vs {want[1]}, output {len(got[0])} vs {len(want[0])} bytes, " \
+               f"stderr {got[2][:200]!r} vs {want[2][:200]!r}"
+    changed = " (changed wording)" if with_stderr and got[2] != want[2] else ""
+    return True, f"{args[0]} status {want[1]}{changed}"
 
 
 def main():
@@ -142,10 +214,14 @@ def main():
     parser.add_argument("--cases", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--stderr", action="store_true", help="compare standard error too")
+    parser.add_argument("--outside-wording", action="store_true",
+                        help="accept the window's wording of the outside-characters message")
     options = parser.parse_args()
+    allowed = options.outside_wording
     seeds = range(options.seed * 1_000_000, options.seed * 1_000_000 + options.cases)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda s: compare(options.new, options.old, s), seeds))
+        results = list(pool.map(lambda s: compare(options.new, options.old, s, options.stderr, allowed), seeds))
     differences = [what for same, what in results if not same]
     for d in differences[:20]:
         print(d)
