@@ -1,4 +1,4 @@
-#include "unicode.h"
+#include "tests/support/unicode.h"
 
 #include <cstdlib>
 
