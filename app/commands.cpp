@@ -1,5 +1,6 @@
 #include "app/commands.h"
 
+#include <QStringList>
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,15 +44,19 @@ QString FromLatin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The core's wording, with Qt's knowledge of which characters can be seen.
+// Named as the command line names them, shown where Qt can see them.
 Message OutsideCharacters(const std::vector<char32_t>& outside) {
-  std::vector<std::string> names;
+  QStringList names;
   for (std::size_t n = 0; n < outside.size() && n < kOutsideNamedAtMost; ++n) {
     const char32_t c = outside[n];
-    names.push_back(NameOutsideCharacter(c, QChar::isPrint(c) && !QChar::isSpace(c)));
+    const std::string name = NameOutsideCharacter(c, QChar::isPrint(c) && !QChar::isSpace(c));
+    names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
-  const std::string text = OutsideCharactersMessage(names, outside.size() > kOutsideNamedAtMost);
-  return {kProgramTitle, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))};
+  if (outside.size() > kOutsideNamedAtMost) names << QStringLiteral("...");
+  return {kProgramTitle,
+          QStringLiteral("RC4 Encipher works on the Windows-1252 characters only, and the input "
+                         "holds others: %1. Nothing was enciphered.")
+              .arg(names.join(QStringLiteral(", ")))};
 }
 
 // A cipher text that would not decipher to the box's text, were the characters the set cannot

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,33 +16,41 @@
 namespace vantrel::cli {
 namespace {
 
+constexpr char32_t kCharacters = 0x110000;
+
 std::size_t Utf8Length(char32_t c) {
   char bytes[4];
   return static_cast<std::size_t>(charset::EncodeUtf8(c, bytes));
 }
 
-// The characters without a code that the message names, each once, and whether others follow:
-// memory bounded by the names, whatever the input.
+// The characters without a code, each counted once: the first few kept to be named, the others
+// only marked in a bit set of every Unicode character (136 KiB, whatever the input).
 class OutsideList {
  public:
   void Add(char32_t c) {
-    if (more_ || std::find(named_.begin(), named_.end(), c) != named_.end()) return;
+    if (seen_.empty()) seen_.resize(kCharacters);
+    if (seen_[c]) return;
+    seen_[c] = true;
     if (named_.size() < kOutsideNamedAtMost) {
       named_.push_back(c);
     } else {
-      more_ = true;
+      ++more_;
     }
   }
   bool Empty() const { return named_.empty(); }
-  std::string Message() const {
-    std::vector<std::string> names;
-    for (const char32_t c : named_) names.push_back(NameOutsideCharacter(c, VisibleOnItsOwn(c)));
-    return OutsideCharactersMessage(names, more_);
+  std::string Names() const {
+    std::string text;
+    for (std::size_t n = 0; n < named_.size(); ++n) {
+      text += (n ? ", " : "") + NameOutsideCharacter(named_[n], true);
+    }
+    if (more_) text += " and " + std::to_string(more_) + " other characters";
+    return text;
   }
 
  private:
+  std::vector<bool> seen_;
   std::vector<char32_t> named_;
-  bool more_ = false;
+  std::size_t more_ = 0;
 };
 
 // The UTF-8 decoding of the whole text, noting each character without a code and going on past it.
@@ -112,7 +119,9 @@ std::optional<Failure> CheckEncodable(const std::vector<int>& fds) {
   }
   if (valid) valid = scan.Finish();
   if (!valid) return NotUtf8(scan.InvalidAt());
-  if (!scan.Outside().Empty()) return Failure{scan.Outside().Message()};
+  if (!scan.Outside().Empty()) {
+    return NotEncodable(scan.Outside().Names(), "nothing was enciphered");
+  }
   for (std::size_t n = 0; n < fds.size(); ++n) {
     if (lseek(fds[n], starts[n], SEEK_SET) != starts[n]) {
       return Failure{"cannot go back to the start of the input after checking it"};

@@ -25,11 +25,9 @@ std::optional<Failure> CodesIn::Problem() const {
       break;
   }
   // Only from a pipe, which cannot be read twice: the output before the character is written.
-  const char32_t c = decoder_.Stopped();
-  return Failure{"RC4 Encipher takes only windows-1252 characters, and the input holds " +
-                 NameOutsideCharacter(c, VisibleOnItsOwn(c)) + " at byte " +
-                 std::to_string(decoder_.StopOffset()) +
-                 "; the output stops before it (use --raw for binary data)"};
+  return NotEncodable(NameOutsideCharacter(decoder_.Stopped(), true) + " at byte " +
+                          std::to_string(decoder_.StopOffset()),
+                      "the output stops before it");
 }
 
 std::optional<Failure> CodesIn::Finish() {
@@ -91,6 +89,11 @@ std::variant<std::unique_ptr<Transcoder>, KeywordTooShort> MakeTranscoder(
 Failure NotUtf8(std::uint64_t offset) {
   return {"the input is not valid UTF-8 (at byte " + std::to_string(offset) +
           "); --raw takes every byte as a character code"};
+}
+
+Failure NotEncodable(std::string_view named, std::string_view consequence) {
+  return {"RC4 Encipher takes only windows-1252 characters, and the input holds " +
+          std::string(named) + "; " + std::string(consequence) + " (use --raw for binary data)"};
 }
 
 }  // namespace vantrel::cli

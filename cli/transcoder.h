@@ -71,5 +71,7 @@ std::variant<std::unique_ptr<Transcoder>, KeywordTooShort> MakeTranscoder(
 
 // The failures of text input, shared with the check of a whole file (encodable_check.h).
 Failure NotUtf8(std::uint64_t offset);
+// A text RC4 Encipher refuses: `named` says which characters, `consequence` what was written.
+Failure NotEncodable(std::string_view named, std::string_view consequence);
 
 }  // namespace vantrel::cli

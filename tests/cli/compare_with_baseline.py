@@ -6,11 +6,7 @@ the bytes on standard output and the exit status, and with --stderr the bytes on
 too.
 
     tests/cli/compare_with_baseline.py NEW_BINARY OLD_BINARY [--cases N] [--seed S] [--stderr]
-        [--outside-wording]
-
---outside-wording accepts, in place of the old build's message for characters outside the set
-found by the check of whole files, the same list in the window's wording: up to ten named, then
-"...", a character that cannot be seen named by its number alone. Every other byte must agree.
+        [--jobs J]
 
 Cases cover every command, keywords of every kind (short, invalid UTF-8, long, repeated letters,
 given by -k, a file or the environment), texts with every code in text and raw mode, hexadecimal
@@ -21,7 +17,6 @@ import argparse
 import concurrent.futures
 import os
 import random
-import re
 import subprocess
 import sys
 import tempfile
@@ -57,7 +52,7 @@ def text(rng, raw):
         pool = [chr(c) for c in range(256) if c not in range(0x80, 0xA0)] + list(CP1252_EXTRA)
         s = "".join(rng.choice(pool) for _ in range(n))
     elif kind == 1:  # characters outside windows-1252 among letters
-        s = "".join(rng.choice("abcXYZ ĀЖ中😀\n") for _ in range(n))
+        s = "".join(rng.choice("abcXYZ ĀЖ中😀\u200b\n") for _ in range(n))
     elif kind == 2:  # C0 and C1 controls, as code points
         s = "".join(chr(rng.choice(list(range(32)) + list(range(0x7F, 0xA0)) + [65, 97])) for _ in range(n))
     else:
@@ -150,61 +145,17 @@ def run(binary, args, env, key_file, data, from_pipe, folder, operands=None):
     return result.stdout, result.returncode, result.stderr
 
 
-OLD_OUTSIDE = re.compile(rb"vantrel-cli: RC4 Encipher takes only windows-1252 characters, and the "
-                         rb"input holds (.*?)( and \d+ other characters)?; nothing was enciphered "
-                         rb"\(use --raw for binary data\)")
-NEW_OUTSIDE = re.compile(rb"vantrel-cli: RC4 Encipher works on the Windows-1252 characters only, "
-                         rb"and the input holds others: (.*?)(, \.\.\.)?\. Nothing was enciphered\.")
-NAMED = re.compile(rb'(?:"[^"]+" \()?(U\+[0-9A-F]{4,6})\)?')
-
-
-def numbers(names):
-    return [m.group(1) for m in NAMED.finditer(names)]
-
-
-def same_outside_message(got, want):
-    old, new = OLD_OUTSIDE.fullmatch(want), NEW_OUTSIDE.fullmatch(got)
-    if not old or not new or bool(old.group(2)) != bool(new.group(2)):
-        return False
-    if numbers(old.group(1)) != numbers(new.group(1)) or len(numbers(new.group(1))) > 10:
-        return False
-    # A character named with itself is named as before.
-    return all(name in old.group(1) for name in re.findall(rb'"[^"]+" \(U\+[0-9A-F]+\)', new.group(1)))
-
-
-STOPPED = rb"vantrel-cli: RC4 Encipher takes only windows-1252 characters, and the input holds "
-
-
-def same_stop_message(got, want):
-    # From a pipe: the same words, a character that cannot be seen named by its number alone.
-    if not (got.startswith(STOPPED) and want.startswith(STOPPED)):
-        return False
-    return NAMED.sub(rb"\1", got) == NAMED.sub(rb"\1", want) and numbers(got) == numbers(want)
-
-
-def same_stderr(got, want, outside_wording):
-    got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
-    if len(got_lines) != len(want_lines):
-        return False
-    for g, w in zip(got_lines, want_lines):
-        if g != w and not (outside_wording and (same_outside_message(g, w) or same_stop_message(g, w))):
-            return False
-    return True
-
-
-def compare(new, old, seed, with_stderr, allowed):
+def compare(new, old, seed, with_stderr):
     rng = random.Random(seed)
     args, env, key_file, data, from_pipe, operands = case(rng)
     with tempfile.TemporaryDirectory() as folder:
         got = run(new, args, env, key_file, data, from_pipe, folder, operands)
         want = run(old, args, env, key_file, data, from_pipe, folder, operands)
-    stderr_agrees = not with_stderr or same_stderr(got[2], want[2], allowed)
-    if got[:2] != want[:2] or not stderr_agrees:
+    if got[:2] != want[:2] or (with_stderr and got[2] != want[2]):
         return False, f"seed {seed}: {args} pipe={from_pipe} operands={operands} " \
                f"status {got[1]} vs {want[1]}, output {len(got[0])} vs {len(want[0])} bytes, " \
                f"stderr {got[2][:200]!r} vs {want[2][:200]!r}"
-    changed = " (changed wording)" if with_stderr and got[2] != want[2] else ""
-    return True, f"{args[0]} status {want[1]}{changed}"
+    return True, f"{args[0]} status {want[1]}"
 
 
 def main():
@@ -215,13 +166,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--stderr", action="store_true", help="compare standard error too")
-    parser.add_argument("--outside-wording", action="store_true",
-                        help="accept the window's wording of the outside-characters message")
     options = parser.parse_args()
-    allowed = options.outside_wording
     seeds = range(options.seed * 1_000_000, options.seed * 1_000_000 + options.cases)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda s: compare(options.new, options.old, s, options.stderr, allowed), seeds))
+        results = list(pool.map(lambda s: compare(options.new, options.old, s, options.stderr), seeds))
     differences = [what for same, what in results if not same]
     for d in differences[:20]:
         print(d)

@@ -140,10 +140,10 @@ TEST(Transcoder, TextInputFailuresNameTheByte) {
        before + "\xCE\xA9 more", cipher,
        "RC4 Encipher takes only windows-1252 characters, and the input holds \"\xCE\xA9\" "
        "(U+03A9) at byte 23; the output stops before it (use --raw for binary data)"},
-      {"a character that cannot be seen is named by its number", cli::Command::kRC4Encipher,
-       "a\xE2\x80\x8B", *RC4Encipher("a", kKeyword),
-       "RC4 Encipher takes only windows-1252 characters, and the input holds U+200B at byte 1; "
-       "the output stops before it (use --raw for binary data)"},
+      {"a character that cannot be seen is quoted too, its number beside it",
+       cli::Command::kRC4Encipher, "a\xE2\x80\x8B", *RC4Encipher("a", kKeyword),
+       "RC4 Encipher takes only windows-1252 characters, and the input holds \"\xE2\x80\x8B\" "
+       "(U+200B) at byte 1; the output stops before it (use --raw for binary data)"},
   };
   for (const Case& c : cases) {
     for (int round = 0; round < 20; ++round) {

@@ -436,9 +436,10 @@ TEST(Bounds, ManyDistinctCharactersOutsideTheSetAreCountedInBoundedMemory) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("\"\xC4\x80\" (U+0100), "), std::string::npos) << run.err.substr(0, 300);
-  // Ten named, then the rest marked: the message stays one short line.
-  EXPECT_EQ(run.err.size(), run.err.find(", .... Nothing was enciphered.\n") + 31) << run.err;
-  EXPECT_LT(run.err.size(), 400u);
+  EXPECT_NE(run.err.find(" and " + std::to_string(outside - 10) +
+                         " other characters; nothing was enciphered"),
+            std::string::npos)
+      << run.err.substr(0, 300);
   if (testing::kPeakIsTheProgramsOwn) {
     EXPECT_LT(run.peakKiB, 16 * 1024);
   }
