@@ -42,6 +42,8 @@ class Vantrel : public QWidget {
   void Rot13();
   void RC4Encipher();
   void RC4Decipher();
+  // One command on the boxes' text, the output box's display let go while it runs.
+  void RunOnTheBoxes(Command command);
   void Show(const commands::Outcome& outcome);
 
   ShowMessage showMessage_;
