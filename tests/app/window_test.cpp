@@ -1,5 +1,6 @@
 // The window end to end through its widgets: layout, start-up, the seven commands, the clipboard,
 // the clearing of the output, the warnings and the departures from the old program's behaviour.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,10 @@ void Type(QWidget* widget, const QString& text) {
 
 QColor Platform(QPalette::ColorRole role) { return QGuiApplication::palette().color(role); }
 
+int Brightness(const QColor& colour) {
+  return std::max({colour.red(), colour.green(), colour.blue()});
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -61,123 +67,188 @@ class WindowTest : public QObject {
   }
   void cleanup() { owned_.reset(); }
 
-  void layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("ink");       // invalid: the platform's own
-    QTest::addColumn<QColor>("ground");    // invalid: the platform's own
-    QTest::addColumn<int>("alignment");    // labels only
-    QTest::addColumn<int>("tabPosition");  // place in the Tab cycle from Text3; -1 takes no focus
-    const QColor black(0, 0, 0), green(0, 255, 0), cyan(0, 255, 255), yellow(255, 255, 0),
-        red(255, 0, 0), none;
-    const int left = Qt::AlignLeft | Qt::AlignTop, centred = Qt::AlignHCenter | Qt::AlignTop;
-    const auto row = [](const char* name, const char* kind, QRect place, const char* caption,
-                        QColor ink, QColor ground, int alignment, int tab) {
-      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << place
-                          << QString::fromLatin1(caption) << ink << ground << alignment << tab;
-    };
-    row(controls::kKeywordBox.name, "line", {8, 32, 433, 25}, "", green, black, 0, 0);
-    row(controls::kInputBox.name, "box", {8, 88, 433, 121}, "", green, black, 0, 1);
-    row(controls::kOutputBox.name, "box", {8, 296, 433, 113}, "", green, black, 0, 2);
-    row(controls::kPasteButton.name, "button", {472, 88, 41, 41}, "Paste", none, none, 0, 3);
-    row(controls::kCopyButton.name, "button", {472, 296, 41, 41}, "Copy", none, none, 0, 4);
-    row(controls::kEncipherButton.name, "button", {8, 216, 81, 33}, "Encipher", none, none, 0, 5);
-    row(controls::kDecipherButton.name, "button", {96, 216, 81, 33}, "Decipher", none, none, 0, 6);
-    row(controls::kRot13Button.name, "button", {184, 216, 81, 33}, "ROT13", none, none, 0, 7);
-    row(controls::kRc4EncipherButton.name, "button", {272, 216, 81, 33}, "RC4 Encipher", none, none,
-        0, 11);
-    row(controls::kRc4DecipherButton.name, "button", {360, 216, 81, 33}, "RC4 Decipher", none, none,
-        0, 12);
-    row(controls::kKeywordCaption.name, "label", {8, 16, 433, 17}, "Keyword:", cyan, black, left,
-        -1);
-    row(controls::kInputCaption.name, "label", {8, 72, 433, 17},
-        "Input: (Enter the text to encipher/decipher here)", cyan, black, left, -1);
-    row(controls::kOutputCaption.name, "label", {8, 280, 433, 17}, "Output:", cyan, black, left,
-        -1);
-    row(controls::kPasteCaption.name, "label", {464, 136, 57, 33}, "From Clipboard", cyan, black,
-        centred, -1);
-    row(controls::kCopyCaption.name, "label", {464, 344, 57, 33}, "To Clipboard", cyan, black,
-        centred, -1);
-    row(controls::kEncipherCaption.name, "label", {8, 248, 81, 17}, "Using Keyword", yellow, black,
-        centred, -1);
-    row(controls::kDecipherCaption.name, "label", {96, 248, 81, 17}, "Using Keyword", yellow, black,
-        centred, -1);
-    row(controls::kRot13Caption.name, "label", {184, 248, 81, 17}, "(No Keyword)", red, black,
-        centred, -1);
-    row(controls::kRc4EncipherCaption.name, "label", {272, 248, 81, 17}, "With Keyword", green,
-        black, centred, -1);
-    row(controls::kRc4DecipherCaption.name, "label", {360, 248, 81, 17}, "With Keyword", green,
-        black, centred, -1);
-    row(controls::kBackgroundBox.name, "hidden picture", {96, 264, 81, 25}, "", none, black, 0, -1);
-    row(controls::kGlobeBox.name, "picture", {464, 384, 57, 25}, "", none, none, 0, 8);
-    row(controls::kRadarBox.name, "picture", {456, 8, 65, 65}, "", none, none, 0, 9);
-    row(controls::kHexDigitsBox.name, "picture", {456, 216, 65, 33}, "", none, none, 0, 10);
+  // Every control of the window's table is on the window, at its place, of its kind, and behaves
+  // as that kind must: boxes editable, buttons no default, labels wrapping and never focused.
+  void everyControlOfTheTableIsBuilt() {
+    using controls::Kind;
+    for (const controls::Control* row : controls::kOnWindow) {
+      const QString name = QString::fromLatin1(row->name);
+      auto* control = window_->findChild<QWidget*>(name);
+      QVERIFY2(control, row->name);
+      QCOMPARE(control->geometry(), row->place);
+      QCOMPARE(control->isVisible(), row->kind != Kind::HiddenPicture);
+      switch (row->kind) {
+        case Kind::KeywordBox:
+          QVERIFY2(qobject_cast<QLineEdit*>(control), row->name);
+          QVERIFY(!control->property("readOnly").toBool());
+          break;
+        case Kind::TextBox: {
+          auto* box = qobject_cast<vantrel::TextBox*>(control);
+          QVERIFY2(box, row->name);
+          QVERIFY(!box->property("readOnly").toBool());
+          QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+          QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+          QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+          break;
+        }
+        case Kind::Button: {
+          auto* button = qobject_cast<QPushButton*>(control);
+          QVERIFY2(button, row->name);
+          QCOMPARE(button->text(), QString::fromLatin1(row->caption));
+          QVERIFY(!button->isDefault());
+          // Platform colours: none of the black window's roles leak into a button.
+          for (const auto role : {QPalette::Button, QPalette::ButtonText})
+            QCOMPARE(button->palette().color(role), Platform(role));
+          break;
+        }
+        case Kind::Label: {
+          auto* label = qobject_cast<QLabel*>(control);
+          QVERIFY2(label && !qobject_cast<vantrel::PictureBox*>(control), row->name);
+          QCOMPARE(label->text(), QString::fromLatin1(row->caption));
+          QVERIFY(label->wordWrap());
+          QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+          break;
+        }
+        case Kind::Picture:
+        case Kind::HiddenPicture: {
+          auto* picture = qobject_cast<vantrel::PictureBox*>(control);
+          QVERIFY2(picture, row->name);
+          QCOMPARE(picture->frameShape() == QFrame::NoFrame, row->kind == Kind::HiddenPicture);
+          QVERIFY(picture->pixmap().isNull());
+          if (row->kind == Kind::Picture) {
+            for (const auto role : {QPalette::Window, QPalette::WindowText})
+              QCOMPARE(picture->palette().color(role), Platform(role));
+          }
+          break;
+        }
+        case Kind::Timer:
+          QFAIL("a timer is not a control on the window");
+      }
+    }
   }
-  void layout() {
+
+  // The colours as drawn, read from a grab of the window: the caption's or the typed text's own
+  // pixels, and a corner free of text; and where a caption sits in its label.
+  void colours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QString>("alignment");  // of a label's caption; empty for a box
+    const QColor black(0, 0, 0), green(0, 255, 0), cyan(0, 255, 255), yellow(255, 255, 0),
+        red(255, 0, 0);
+    const auto row = [](const char* why, const controls::Control& control, QColor ink,
+                        QColor ground, const char* alignment) {
+      QTest::newRow(why) << QString::fromLatin1(control.name) << ink << ground
+                         << QString::fromLatin1(alignment);
+    };
+    row("keyword box: green on black", controls::kKeywordBox, green, black, "");
+    row("input box: green on black", controls::kInputBox, green, black, "");
+    row("output box: green on black", controls::kOutputBox, green, black, "");
+    row("Keyword: cyan, left", controls::kKeywordCaption, cyan, black, "left");
+    row("Input: cyan, left", controls::kInputCaption, cyan, black, "left");
+    row("Output: cyan, left", controls::kOutputCaption, cyan, black, "left");
+    row("From Clipboard: cyan, centred on two lines", controls::kPasteCaption, cyan, black,
+        "centred");
+    row("To Clipboard: cyan, centred on two lines", controls::kCopyCaption, cyan, black, "centred");
+    row("under Encipher: yellow", controls::kEncipherCaption, yellow, black, "centred");
+    row("under Decipher: yellow", controls::kDecipherCaption, yellow, black, "centred");
+    row("under ROT13: red", controls::kRot13Caption, red, black, "centred");
+    row("under RC4 Encipher: green", controls::kRc4EncipherCaption, green, black, "centred");
+    row("under RC4 Decipher: green", controls::kRc4DecipherCaption, green, black, "centred");
+  }
+  void colours() {
     QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
     QFETCH(QColor, ink);
     QFETCH(QColor, ground);
-    QFETCH(int, alignment);
-    QFETCH(int, tabPosition);
+    QFETCH(QString, alignment);
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(TabCycle().indexOf(name), tabPosition);
+    const bool box = alignment.isEmpty();
+    if (box) {
+      // Text of its own, unselected, and the focus elsewhere so that no caret is drawn.
+      control->setProperty(qobject_cast<QLineEdit*>(control) ? "text" : "plainText",
+                           QStringLiteral("HHHH IIII"));
+      window_->findChild<QPushButton*>(controls::kPasteButton.name)->setFocus();
+    }
+    const QRect place = control->geometry();
+    const QImage shot = window_->grab().toImage();
+    const QPoint corner = !box ? place.bottomRight()
+                          : qobject_cast<QLineEdit*>(control)
+                              ? QPoint(place.right() - 6, place.center().y())
+                              : QPoint(place.center().x(), place.bottom() - 6);
+    QCOMPARE(shot.pixelColor(corner), ground);
+    // Text drawn smoothed is the ink scaled by how much of each pixel a glyph covers, so the
+    // brightest pixel shows the ink's hue; the caption's extent is every pixel that is not ground.
+    QColor brightest = ground;
+    int left = place.right(), right = place.left();
+    // Inside a box's frame and scroll bar, which keep the platform's colours.
+    const QRect text = box ? place.adjusted(4, 4, -24, -4) : place;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+      for (int x = text.left(); x <= text.right(); ++x) {
+        const QColor pixel = shot.pixelColor(x, y);
+        if (Brightness(pixel) > Brightness(brightest)) brightest = pixel;
+        if (box || pixel == ground) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    const double cover = Brightness(brightest) / 255.0;
+    const bool inked = cover >= 0.6 && qAbs(brightest.red() - ink.red() * cover) <= 32 &&
+                       qAbs(brightest.green() - ink.green() * cover) <= 32 &&
+                       qAbs(brightest.blue() - ink.blue() * cover) <= 32;
+    QVERIFY2(inked, qPrintable(QStringLiteral("the brightest pixel is ") + brightest.name()));
+    if (box) return;
+    QVERIFY2(left <= right, "no caption drawn");
+    if (alignment == "left") QVERIFY2(left - place.left() <= 4, qPrintable(QString::number(left)));
+    if (alignment == "centred") {
+      const int off = (left + right + 1) / 2 - (place.left() + place.right() + 1) / 2;
+      QVERIFY2(qAbs(off) <= 2, qPrintable(QStringLiteral("%1 off the centre").arg(off)));
+    }
+  }
 
-    QPalette::ColorRole inkRole = QPalette::WindowText, groundRole = QPalette::Window;
-    if (kind == "line" || kind == "box") {
-      inkRole = QPalette::Text;
-      groundRole = QPalette::Base;
-      QVERIFY(!control->property("readOnly").toBool());
+  // No control covers another, and all are inside the window's client area. The captions over the
+  // boxes and under the five cipher buttons are a pixel taller than the gap they stand in, so each
+  // shares one row of pixels with its control; more than that is a control out of place.
+  void noTwoControlsOverlap() {
+    QList<const QWidget*> seen;
+    for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisible()) continue;
+      QVERIFY2(QRect(0, 0, 535, 418).contains(control->geometry()),
+               qPrintable(control->objectName()));
+      for (const QWidget* other : seen) {
+        const QRect shared = control->geometry() & other->geometry();
+        QVERIFY2(
+            shared.width() <= 1 || shared.height() <= 1,
+            qPrintable(control->objectName() + QStringLiteral(" covers ") + other->objectName()));
+      }
+      seen << control;
     }
-    if (kind == "line") QVERIFY(qobject_cast<QLineEdit*>(control));
-    if (kind == "box") {
-      auto* box = qobject_cast<vantrel::TextBox*>(control);
-      QVERIFY(box);
-      QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-      QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-      QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    }
-    if (kind == "button") {
-      auto* button = qobject_cast<QPushButton*>(control);
-      QVERIFY(button);
-      QCOMPARE(button->text(), caption);
-      QVERIFY(!button->isDefault());
-      inkRole = QPalette::ButtonText;
-      groundRole = QPalette::Button;
-    }
-    if (kind == "label") {
-      auto* label = qobject_cast<QLabel*>(control);
-      QVERIFY(label);
-      QCOMPARE(label->text(), caption);
-      QCOMPARE(static_cast<int>(label->alignment()), alignment);
-      QVERIFY(label->wordWrap());
-      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    }
-    if (kind.endsWith("picture")) {
-      auto* picture = qobject_cast<vantrel::PictureBox*>(control);
-      QVERIFY(picture);
-      const bool hidden = kind == "hidden picture";
-      QCOMPARE(picture->isVisible(), !hidden);
-      QCOMPARE(picture->frameShape() == QFrame::NoFrame, hidden);
-      QVERIFY(picture->pixmap().isNull());
-    }
-    QCOMPARE(control->palette().color(inkRole), ink.isValid() ? ink : Platform(inkRole));
-    QCOMPARE(control->palette().color(groundRole),
-             ground.isValid() ? ground : Platform(groundRole));
-    if (kind == "label" || kind == "box" || kind == "line") {
-      // What is drawn, not only what is set: a corner free of text shows the ground colour.
-      const QImage shot = window_->grab().toImage();
-      const QPoint inside = kind == "label"  ? place.bottomRight()
-                            : kind == "line" ? QPoint(place.right() - 6, place.center().y())
-                                             : QPoint(place.center().x(), place.bottom() - 6);
-      QCOMPARE(shot.pixelColor(inside), ground);
-    }
+    QCOMPARE(seen.size(), 23);  // the hidden picture box aside
+  }
+
+  // The Tab key visits the boxes, Paste, Copy, the three letter-cipher buttons, the three
+  // visible picture boxes and then the two RC4 buttons, as a screen reader announces them.
+  void tabOrder() {
+    const QStringList expected{
+        QStringLiteral("Keyword:"),
+        QStringLiteral("Input: (Enter the text to encipher/decipher here)"),
+        QStringLiteral("Output:"),
+        QStringLiteral("Paste"),
+        QStringLiteral("Copy"),
+        QStringLiteral("Encipher"),
+        QStringLiteral("Decipher"),
+        QStringLiteral("ROT13"),
+        QStringLiteral("Turning globe"),
+        QStringLiteral("Radar screen"),
+        QStringLiteral("Scrolling hexadecimal digits"),
+        QStringLiteral("RC4 Encipher"),
+        QStringLiteral("RC4 Decipher"),
+    };
+    QStringList announced;
+    for (const QWidget* control : TabCycle())
+      announced << QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                       ->text(QAccessible::Name);
+    QCOMPARE(announced, expected);
   }
 
   void windowIsBlackCentredAndResizableWithControlsInPlace() {
@@ -708,16 +779,16 @@ class WindowTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  // The controls the Tab key visits from Text3 until it comes back there.
-  QStringList TabCycle() {
+  // The controls the Tab key visits from the keyword box until it comes back there.
+  QList<QWidget*> TabCycle() {
     auto* start = window_->findChild<QWidget*>(controls::kKeywordBox.name);
     start->setFocus();
-    QStringList cycle{start->objectName()};
+    QList<QWidget*> cycle{start};
     for (int n = 0; n < 30; ++n) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* now = QApplication::focusWidget();
       if (now == start) return cycle;
-      cycle << now->objectName();
+      cycle << now;
     }
     return {};
   }
