@@ -486,7 +486,7 @@ class WindowTest : public QObject {
   void commands_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("keyword");  // empty: the start-up prompt stays
-    QTest::addColumn<QString>("input");    // typed into Text1
+    QTest::addColumn<QString>("input");    // typed into the input box
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* why, const char* button, const char* keyword, QString input,
                         QString expected) {
@@ -740,8 +740,12 @@ class WindowTest : public QObject {
   }
 
   void picturesAndBackgroundAreReachable() {
+    // By their layout number: the hidden one first, then the three that animate.
+    const controls::Control* numbered[] = {&controls::kBackgroundBox, &controls::kGlobeBox,
+                                           &controls::kRadarBox, &controls::kHexDigitsBox};
     for (int number = 1; number <= 4; ++number) {
-      QCOMPARE(window_->Picture(number)->objectName(), QStringLiteral("Picture%1").arg(number));
+      QCOMPARE(window_->Picture(number)->objectName(),
+               QString::fromLatin1(numbered[number - 1]->name));
     }
     QPixmap tile(10, 10);
     tile.fill(Qt::red);
