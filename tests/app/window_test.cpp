@@ -69,14 +69,16 @@ class WindowTest : public QObject {
 
   // Every control of the window's table is on the window, at its place, of its kind, and behaves
   // as that kind must: boxes editable, buttons no default, labels wrapping and never focused.
+  // A window of its own, never shown, so that no tick of the animation has resized its pictures.
   void everyControlOfTheTableIsBuilt() {
     using controls::Kind;
+    const vantrel::Vantrel fresh([](const vantrel::Message&) {});
     for (const controls::Control* row : controls::kOnWindow) {
       const QString name = QString::fromLatin1(row->name);
-      auto* control = window_->findChild<QWidget*>(name);
+      auto* control = fresh.findChild<QWidget*>(name);
       QVERIFY2(control, row->name);
       QCOMPARE(control->geometry(), row->place);
-      QCOMPARE(control->isVisible(), row->kind != Kind::HiddenPicture);
+      QCOMPARE(control->isVisibleTo(&fresh), row->kind != Kind::HiddenPicture);
       switch (row->kind) {
         case Kind::KeywordBox:
           QVERIFY2(qobject_cast<QLineEdit*>(control), row->name);
