@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include <QStringList>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,21 @@ QString FromUtf16(const std::u16string& text) {
 
 std::string Codes(const QString& text) { return charset::FromUtf16(Utf16(text)).codes; }
 
-QString Text(std::string_view codes) { return FromUtf16(charset::ToUtf16(codes)); }
+// Straight into the result: a large output is not held twice on its way.
+QString Text(std::string_view codes) {
+  static const std::array<char16_t, 256> kCharacters = [] {
+    std::array<char16_t, 256> characters{};
+    for (int code = 0; code < 256; ++code) {
+      characters[code] = static_cast<char16_t>(charset::CharOf(static_cast<unsigned char>(code)));
+    }
+    return characters;
+  }();
+  QString text(static_cast<qsizetype>(codes.size()), Qt::Uninitialized);
+  for (std::size_t n = 0; n < codes.size(); ++n) {
+    text[static_cast<qsizetype>(n)] = QChar(kCharacters[static_cast<unsigned char>(codes[n])]);
+  }
+  return text;
+}
 
 QString FromLatin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -19,8 +19,10 @@
 #include "app/background/background_path.h"
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
+#include "app/clipboard_text.h"
 #include "app/controls.h"
 #include "app/frame_centring.h"
+#include "app/keyword_box.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 #include "app/window_placement.h"
@@ -33,11 +35,6 @@ using controls::Control;
 constexpr QSize kClientArea(535, 418);
 
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
-
-// Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
-// letters that come later. It lays the text out as one line, whose shaping gives up at some 80
-// million characters and crashes at 150 million, so the box stops well short of that.
-constexpr int kLongestKeyword = 1 << 24;
 
 // The platform's palette with every role marked as set, so that a control given it takes none of
 // the black window's roles: frames and scroll bars keep the platform's look.
@@ -70,9 +67,8 @@ Widget* Place(QWidget* parent, const Control& row) {
   return control;
 }
 
-QLineEdit* KeywordBox(QWidget* parent, const Control& row) {
-  auto* box = Place<QLineEdit>(parent, row);
-  box->setMaxLength(kLongestKeyword);
+KeywordBox* KeywordBoxAt(QWidget* parent, const Control& row) {
+  auto* box = Place<KeywordBox>(parent, row);
   Colour(*box, row, QPalette::Base, QPalette::Text);
   return box;
 }
@@ -150,7 +146,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setAutoFillBackground(true);
 
   // In the order of controls::kOnWindow, which is also how they stack.
-  keywordBox_ = KeywordBox(this, controls::kKeywordBox);
+  keywordBox_ = KeywordBoxAt(this, controls::kKeywordBox);
   inputBox_ = MultiLineBox(this, controls::kInputBox);
   outputBox_ = MultiLineBox(this, controls::kOutputBox);
   pasteButton_ = CommandButton(this, controls::kPasteButton);
@@ -226,7 +222,7 @@ void Vantrel::paintEvent(QPaintEvent* event) {
   paintTiles(painter, event->rect(), background_);
 }
 
-void Vantrel::Paste() { inputBox_->setText(QGuiApplication::clipboard()->text()); }
+void Vantrel::Paste() { inputBox_->setText(ClipboardText()); }
 
 void Vantrel::Copy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -235,24 +231,34 @@ void Vantrel::Copy() {
 }
 
 void Vantrel::Encipher() {
+  outputBox_->ReleaseDisplay();
   ShowOutcome(commands::Encipher(inputBox_->text(), keywordBox_->text()));
 }
 
 void Vantrel::Decipher() {
+  outputBox_->ReleaseDisplay();
   ShowOutcome(commands::Decipher(inputBox_->text(), keywordBox_->text()));
 }
 
-void Vantrel::Rot13() { ShowOutcome(commands::Rot13(inputBox_->text())); }
+void Vantrel::Rot13() {
+  outputBox_->ReleaseDisplay();
+  ShowOutcome(commands::Rot13(inputBox_->text()));
+}
 
 void Vantrel::RC4Encipher() {
+  outputBox_->ReleaseDisplay();
   ShowOutcome(commands::RC4Encipher(inputBox_->text(), keywordBox_->text()));
 }
 
 void Vantrel::RC4Decipher() {
+  outputBox_->ReleaseDisplay();
   ShowOutcome(commands::RC4Decipher(inputBox_->text(), keywordBox_->text()));
 }
 
+// The output box's display was let go while the command ran, so that a large old output is not
+// held beside the new one: it shows the old text again under a message, and then the new text.
 void Vantrel::ShowOutcome(const commands::Outcome& outcome) {
+  if (!outcome.messages.empty() || !outcome.output) outputBox_->setText(outputBox_->text());
   for (const Message& message : outcome.messages) showMessage_(message);
   if (outcome.output) outputBox_->setText(*outcome.output);
   // The sound form of the keyword warning: the command stops and the user fixes the keyword.

@@ -9,12 +9,12 @@
 #include "app/message.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace vantrel {
 
 class EmblemAnimation;
+class KeywordBox;
 class PictureBox;
 class TextBox;
 
@@ -48,7 +48,7 @@ class Vantrel : public QWidget {
   void ShowOutcome(const commands::Outcome& outcome);
 
   ShowMessage showMessage_;
-  QLineEdit* keywordBox_;
+  KeywordBox* keywordBox_;
   TextBox* inputBox_;
   TextBox* outputBox_;
   QPushButton* pasteButton_;
