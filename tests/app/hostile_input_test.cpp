@@ -162,14 +162,14 @@ class HostileInputTest : public QObject {
     timer.start();
     QGuiApplication::clipboard()->setText(text);
     if (byKeyboard) {
-      Box("Text1")->setFocus();
-      QTest::keyClick(Box("Text1"), Qt::Key_V, Qt::ControlModifier);
+      Box(controls::kInputBox.name)->setFocus();
+      QTest::keyClick(Box(controls::kInputBox.name), Qt::Key_V, Qt::ControlModifier);
     } else {
-      Click("Command1", "Paste");
+      Click(controls::kPasteButton.name, "Paste");
     }
-    VERIFY_SAME(Box("Text1")->text(), text);
-    Click("Command5", "ROT13");
-    Click("Command2", "Copy");
+    VERIFY_SAME(Box(controls::kInputBox.name)->text(), text);
+    Click(controls::kRot13Button.name, "ROT13");
+    Click(controls::kCopyButton.name, "Copy");
     const qint64 elapsed = timer.elapsed();
     qInfo("paste, ROT13 and Copy: %lld ms", elapsed);
     QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());
