@@ -5,37 +5,11 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/controls.h"
 #include "app/picture_box.h"
 
 namespace vantrel {
 namespace {
-
-struct Pair {
-  const char* label;
-  const char* control;
-};
-
-// The label above each box; as its buddy it gives the box its accessible name.
-constexpr Pair kBoxLabels[] = {{"Label6", "Text3"}, {"Label5", "Text1"}, {"Label4", "Text2"}};
-
-// The label under each button says what the button needs.
-constexpr Pair kButtonLabels[] = {
-    {"Label1", "Command1"},     {"Label2", "Command2"}, {"Label3", "Command3"},
-    {"Label7", "Command4"},     {"Label8", "Command5"}, {"Label9", "RC4Encipher"},
-    {"Label10", "RC4Decipher"},
-};
-
-struct Picture {
-  const char* name;
-  const char* shows;
-};
-
-constexpr Picture kPictures[] = {
-    {"Picture1", "Background picture"},
-    {"Picture2", "Turning globe"},
-    {"Picture3", "Radar screen"},
-    {"Picture4", "Scrolling hexadecimal digits"},
-};
 
 const QString kDecoration = QStringLiteral("Decoration");
 
@@ -47,9 +21,9 @@ QAccessibleInterface* PictureBoxInterface(const QString& key, QObject* object) {
   return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
 }
 
-template <typename Control>
-Control& Child(QWidget& window, const char* name) {
-  auto* child = window.findChild<Control*>(QString::fromLatin1(name));
+template <typename Widget>
+Widget& Child(QWidget& window, const controls::Control& row) {
+  auto* child = window.findChild<Widget*>(QString::fromLatin1(row.name));
   Q_ASSERT(child);
   return *child;
 }
@@ -63,16 +37,28 @@ void DescribeControls(QWidget& window) {
     return true;
   }();
 
-  for (const Pair& pair : kBoxLabels)
-    Child<QLabel>(window, pair.label).setBuddy(&Child<QWidget>(window, pair.control));
-  for (const Pair& pair : kButtonLabels) {
-    Child<QWidget>(window, pair.control)
-        .setAccessibleDescription(Child<QLabel>(window, pair.label).text());
-  }
-  for (const Picture& picture : kPictures) {
-    QWidget& box = Child<QWidget>(window, picture.name);
-    box.setAccessibleName(QString::fromLatin1(picture.shows));
-    box.setAccessibleDescription(kDecoration);
+  using controls::Kind;
+  for (const controls::Control* row : controls::kOnWindow) {
+    QWidget& control = Child<QWidget>(window, *row);
+    switch (row->kind) {
+      case Kind::KeywordBox:
+      case Kind::TextBox:
+        // The label above each box names it, as its buddy.
+        Child<QLabel>(window, *row->label).setBuddy(&control);
+        break;
+      case Kind::Button:
+        // The label under each button says what the button needs.
+        control.setAccessibleDescription(Child<QLabel>(window, *row->label).text());
+        break;
+      case Kind::Picture:
+      case Kind::HiddenPicture:
+        control.setAccessibleName(QString::fromLatin1(row->shows));
+        control.setAccessibleDescription(kDecoration);
+        break;
+      case Kind::Label:
+      case Kind::Timer:
+        break;
+    }
   }
 }
 

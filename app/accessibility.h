@@ -7,7 +7,7 @@ class QWidget;
 namespace vantrel {
 
 // Sets the labels' buddies and the controls' accessible names and descriptions, finding the
-// controls of window by their object names. Call it once the controls exist.
+// controls of window by the names of controls::kOnWindow. Call it once the controls exist.
 void DescribeControls(QWidget& window);
 
 }  // namespace vantrel

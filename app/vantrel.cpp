@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "app/accessibility.h"
 #include "app/animation/emblem_animation.h"
@@ -17,6 +20,7 @@
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
 #include "app/clipboard_text.h"
+#include "app/controls.h"
 #include "app/frame_centring.h"
 #include "app/keyword_box.h"
 #include "app/picture_box.h"
@@ -26,50 +30,11 @@
 namespace vantrel {
 namespace {
 
+using controls::Control;
+
 constexpr QSize kClientArea(535, 418);
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kGreen = qRgb(0, 255, 0);
-constexpr QRgb kCyan = qRgb(0, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
-
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
-
-struct LabelPlace {
-  const char* name;
-  const char* caption;
-  QRect place;
-  QRgb colour;
-  Qt::Alignment alignment;
-};
-
-constexpr LabelPlace kLabels[] = {
-    {"Label6", "Keyword:", {8, 16, 433, 17}, kCyan, kLeft},
-    {"Label5", "Input: (Enter the text to encipher/decipher here)", {8, 72, 433, 17}, kCyan, kLeft},
-    {"Label4", "Output:", {8, 280, 433, 17}, kCyan, kLeft},
-    {"Label1", "From Clipboard", {464, 136, 57, 33}, kCyan, kCentred},
-    {"Label2", "To Clipboard", {464, 344, 57, 33}, kCyan, kCentred},
-    {"Label3", "Using Keyword", {8, 248, 81, 17}, kYellow, kCentred},
-    {"Label7", "Using Keyword", {96, 248, 81, 17}, kYellow, kCentred},
-    {"Label8", "(No Keyword)", {184, 248, 81, 17}, kRed, kCentred},
-    {"Label9", "With Keyword", {272, 248, 81, 17}, kGreen, kCentred},
-    {"Label10", "With Keyword", {360, 248, 81, 17}, kGreen, kCentred},
-};
-
-struct ButtonPlace {
-  const char* name;
-  const char* caption;
-  QRect place;
-  void (Vantrel::*command)();
-};
-
-// Picture1 is hidden and has no border; the other three keep the platform's look.
-constexpr QRect kPictures[] = {
-    {96, 264, 81, 25}, {464, 384, 57, 25}, {456, 8, 65, 65}, {456, 216, 65, 33}};
 
 // The platform's palette with every role marked as set, so that a control given it takes none of
 // the black window's roles: frames and scroll bars keep the platform's look.
@@ -85,30 +50,85 @@ QPalette PlatformPalette() {
   return palette;
 }
 
-void Colour(QWidget& widget, QPalette::ColorRole ground, QRgb groundColour, QPalette::ColorRole ink,
-            QRgb inkColour) {
+// The row's colours on the given roles; a colour the row leaves open keeps the platform's.
+void Colour(QWidget& widget, const Control& row, QPalette::ColorRole ground,
+            QPalette::ColorRole ink) {
   QPalette palette = PlatformPalette();
-  palette.setColor(ground, groundColour);
-  palette.setColor(ink, inkColour);
+  if (row.ground) palette.setColor(ground, *row.ground);
+  if (row.ink) palette.setColor(ink, *row.ink);
   widget.setPalette(palette);
 }
 
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, const QRect& place) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
+template <typename Widget>
+Widget* Place(QWidget* parent, const Control& row) {
+  auto* control = new Widget(parent);
+  control->setObjectName(QString::fromLatin1(row.name));
+  control->setGeometry(row.place);
   return control;
 }
 
-TextBox* MultiLineBox(QWidget* parent, const char* name, const QRect& place) {
-  auto* box = Place<TextBox>(parent, name, place);
-  Colour(*box, QPalette::Base, kBlack, QPalette::Text, kGreen);
+KeywordBox* KeywordBoxAt(QWidget* parent, const Control& row) {
+  auto* box = Place<KeywordBox>(parent, row);
+  Colour(*box, row, QPalette::Base, QPalette::Text);
+  return box;
+}
+
+TextBox* MultiLineBox(QWidget* parent, const Control& row) {
+  auto* box = Place<TextBox>(parent, row);
+  Colour(*box, row, QPalette::Base, QPalette::Text);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setTabChangesFocus(true);  // Tab moves on through the window, as in the keyword box
   return box;
+}
+
+QPushButton* CommandButton(QWidget* parent, const Control& row) {
+  auto* button = Place<QPushButton>(parent, row);
+  button->setText(QString::fromLatin1(row.caption));
+  // No default button, so Enter in a box and Escape press nothing; a focused button is pressed
+  // by Enter as by Space, which auto-default means outside a dialog.
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+PictureBox* PictureBoxAt(QWidget* parent, const Control& row) {
+  auto* picture = Place<PictureBox>(parent, row);
+  picture->setAutoFillBackground(true);
+  Colour(*picture, row, QPalette::Window, QPalette::WindowText);
+  if (row.kind == controls::Kind::HiddenPicture) {
+    picture->hide();
+    return picture;
+  }
+  picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  picture->setFocusPolicy(Qt::StrongFocus);
+  return picture;
+}
+
+QLabel* CaptionLabel(QWidget* parent, const Control& row) {
+  auto* label = Place<QLabel>(parent, row);
+  label->setText(QString::fromLatin1(row.caption));
+  label->setAlignment(row.alignment);
+  label->setWordWrap(true);
+  label->setAutoFillBackground(true);
+  Colour(*label, row, QPalette::Window, QPalette::WindowText);
+  return label;
+}
+
+// The Tab key visits the controls that take the focus in the order of their tab indexes.
+void ChainTabOrder(QWidget& window) {
+  std::vector<const Control*> rows;
+  for (const Control* row : controls::kOnWindow)
+    if (controls::TakesFocus(*row)) rows.push_back(row);
+  std::ranges::sort(rows, {}, &Control::tabIndex);
+  QWidget* previous = nullptr;
+  for (const Control* row : rows) {
+    auto* next = window.findChild<QWidget*>(QString::fromLatin1(row->name));
+    if (previous != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 }  // namespace
@@ -121,70 +141,45 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setObjectName(QStringLiteral("Vantrel"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kBlack);
+  palette.setColor(QPalette::Window, controls::kBlack);
   setPalette(palette);
   setAutoFillBackground(true);
 
-  keywordBox_ = Place<KeywordBox>(this, "Text3", {8, 32, 433, 25});
-  Colour(*keywordBox_, QPalette::Base, kBlack, QPalette::Text, kGreen);
-  inputBox_ = MultiLineBox(this, "Text1", {8, 88, 433, 121});
-  outputBox_ = MultiLineBox(this, "Text2", {8, 296, 433, 113});
+  // In the order of controls::kOnWindow, which is also how they stack.
+  keywordBox_ = KeywordBoxAt(this, controls::kKeywordBox);
+  inputBox_ = MultiLineBox(this, controls::kInputBox);
+  outputBox_ = MultiLineBox(this, controls::kOutputBox);
+  pasteButton_ = CommandButton(this, controls::kPasteButton);
+  copyButton_ = CommandButton(this, controls::kCopyButton);
+  encipherButton_ = CommandButton(this, controls::kEncipherButton);
+  decipherButton_ = CommandButton(this, controls::kDecipherButton);
+  rot13Button_ = CommandButton(this, controls::kRot13Button);
+  backgroundBox_ = PictureBoxAt(this, controls::kBackgroundBox);
+  globeBox_ = PictureBoxAt(this, controls::kGlobeBox);
+  radarBox_ = PictureBoxAt(this, controls::kRadarBox);
+  hexDigitsBox_ = PictureBoxAt(this, controls::kHexDigitsBox);
+  rc4EncipherButton_ = CommandButton(this, controls::kRc4EncipherButton);
+  rc4DecipherButton_ = CommandButton(this, controls::kRc4DecipherButton);
+  keywordCaption_ = CaptionLabel(this, controls::kKeywordCaption);
+  inputCaption_ = CaptionLabel(this, controls::kInputCaption);
+  outputCaption_ = CaptionLabel(this, controls::kOutputCaption);
+  pasteCaption_ = CaptionLabel(this, controls::kPasteCaption);
+  copyCaption_ = CaptionLabel(this, controls::kCopyCaption);
+  encipherCaption_ = CaptionLabel(this, controls::kEncipherCaption);
+  decipherCaption_ = CaptionLabel(this, controls::kDecipherCaption);
+  rot13Caption_ = CaptionLabel(this, controls::kRot13Caption);
+  rc4EncipherCaption_ = CaptionLabel(this, controls::kRc4EncipherCaption);
+  rc4DecipherCaption_ = CaptionLabel(this, controls::kRc4DecipherCaption);
+  ChainTabOrder(*this);
 
-  const ButtonPlace buttons[] = {
-      {"Command1", "Paste", {472, 88, 41, 41}, &Vantrel::Paste},
-      {"Command2", "Copy", {472, 296, 41, 41}, &Vantrel::Copy},
-      {"Command3", "Encipher", {8, 216, 81, 33}, &Vantrel::Encipher},
-      {"Command4", "Decipher", {96, 216, 81, 33}, &Vantrel::Decipher},
-      {"Command5", "ROT13", {184, 216, 81, 33}, &Vantrel::Rot13},
-      {"RC4Encipher", "RC4 Encipher", {272, 216, 81, 33}, &Vantrel::RC4Encipher},
-      {"RC4Decipher", "RC4 Decipher", {360, 216, 81, 33}, &Vantrel::RC4Decipher},
-  };
-  setTabOrder(keywordBox_, inputBox_);
-  setTabOrder(inputBox_, outputBox_);
-  QWidget* previous = outputBox_;
-  const auto follow = [&previous](QWidget* next) {
-    setTabOrder(previous, next);
-    previous = next;
-  };
-  const auto addButton = [&](const ButtonPlace& button) {
-    auto* control = Place<QPushButton>(this, button.name, button.place);
-    control->setText(QString::fromLatin1(button.caption));
-    // No default button, so Enter in a box and Escape press nothing; a focused button is pressed
-    // by Enter as by Space, which auto-default means outside a dialog.
-    control->setAutoDefault(true);
-    control->setDefault(false);
-    control->setFocusPolicy(Qt::StrongFocus);
-    connect(control, &QPushButton::clicked, this, button.command);
-    follow(control);
-  };
-  // The three visible picture boxes come between ROT13 and RC4 Encipher in the focus order.
-  constexpr std::size_t kBeforePictures = 5;
-  for (std::size_t n = 0; n < kBeforePictures; ++n) addButton(buttons[n]);
-  for (std::size_t n = 0; n < pictures_.size(); ++n) {
-    auto* picture = Place<PictureBox>(this, "", kPictures[n]);
-    picture->setObjectName(QStringLiteral("Picture%1").arg(n + 1));
-    picture->setAutoFillBackground(true);
-    pictures_[n] = picture;
-    if (n == 0) {
-      picture->setPalette(palette);
-      picture->hide();
-      continue;
-    }
-    picture->setPalette(PlatformPalette());
-    picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    picture->setFocusPolicy(Qt::StrongFocus);
-    follow(picture);
-  }
-  for (std::size_t n = kBeforePictures; n < std::size(buttons); ++n) addButton(buttons[n]);
+  connect(pasteButton_, &QPushButton::clicked, this, &Vantrel::Paste);
+  connect(copyButton_, &QPushButton::clicked, this, &Vantrel::Copy);
+  connect(encipherButton_, &QPushButton::clicked, this, &Vantrel::Encipher);
+  connect(decipherButton_, &QPushButton::clicked, this, &Vantrel::Decipher);
+  connect(rot13Button_, &QPushButton::clicked, this, &Vantrel::Rot13);
+  connect(rc4EncipherButton_, &QPushButton::clicked, this, &Vantrel::RC4Encipher);
+  connect(rc4DecipherButton_, &QPushButton::clicked, this, &Vantrel::RC4Decipher);
 
-  for (const LabelPlace& place : kLabels) {
-    auto* label = Place<QLabel>(this, place.name, place.place);
-    label->setText(QString::fromLatin1(place.caption));
-    label->setAlignment(place.alignment);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(true);
-    Colour(*label, QPalette::Window, kBlack, QPalette::WindowText, place.colour);
-  }
   DescribeControls(*this);
 
   // Captions too long for their control at the platform's size shrink; every box keeps it.
@@ -205,14 +200,17 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setWindowIcon(ProgramIcon());
   const QString path = backgroundPath(QCoreApplication::applicationDirPath());
   SetBackground(QPixmap::fromImage(TilePicture(path).picture));
-  if (!background_.isNull()) Picture(1)->SetPicture(background_);
-  new EmblemAnimation(Picture(2), Picture(3), Picture(4), this);
+  if (!background_.isNull()) backgroundBox_->SetPicture(background_);
+  animation_ = new EmblemAnimation(globeBox_, radarBox_, hexDigitsBox_, this);
   keywordBox_->insert(QString::fromLatin1(kPrompt));
   keywordBox_->selectAll();
   keywordBox_->setFocus();
 }
 
-PictureBox* Vantrel::Picture(int number) const { return pictures_.at(number - 1); }
+PictureBox* Vantrel::Picture(int number) const {
+  const std::array pictures{backgroundBox_, globeBox_, radarBox_, hexDigitsBox_};
+  return pictures.at(static_cast<std::size_t>(number - 1));
+}
 
 void Vantrel::SetBackground(QPixmap background) {
   background_ = std::move(background);
@@ -244,12 +242,12 @@ void Vantrel::RC4Decipher() { RunOnTheBoxes(Command::kRC4Decipher); }
 
 void Vantrel::RunOnTheBoxes(Command command) {
   outputBox_->ReleaseDisplay();
-  Show(commands::Run(command, inputBox_->text(), keywordBox_->text()));
+  ShowOutcome(commands::Run(command, inputBox_->text(), keywordBox_->text()));
 }
 
 // The output box's display was let go while the command ran, so that a large old output is not
 // held beside the new one: it shows the old text again under a message, and then the new text.
-void Vantrel::Show(const commands::Outcome& outcome) {
+void Vantrel::ShowOutcome(const commands::Outcome& outcome) {
   if (!outcome.messages.empty() || !outcome.output) outputBox_->setText(outputBox_->text());
   for (const Message& message : outcome.messages) showMessage_(message);
   if (outcome.output) outputBox_->setText(*outcome.output);

@@ -4,15 +4,17 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <array>
 
 #include "app/commands.h"
 #include "app/message.h"
 
-class QLineEdit;
+class QLabel;
+class QPushButton;
 
 namespace vantrel {
 
+class EmblemAnimation;
+class KeywordBox;
 class PictureBox;
 class TextBox;
 
@@ -23,7 +25,8 @@ class Vantrel : public QWidget {
   // Messages go to `showMessage`; without one they appear in modal boxes over the window.
   explicit Vantrel(ShowMessage showMessage = {}, QWidget* parent = nullptr);
 
-  // Picture1 (hidden, holds the background picture) to Picture4, by number.
+  // The picture boxes by their layout number: 1 the hidden one that holds the background picture,
+  // then the globe, the radar and the hexadecimal digits.
   PictureBox* Picture(int number) const;
 
   // The window's persistent drawing surface, painted under the controls from the top-left corner
@@ -44,13 +47,34 @@ class Vantrel : public QWidget {
   void RC4Decipher();
   // One command on the boxes' text, the output box's display let go while it runs.
   void RunOnTheBoxes(Command command);
-  void Show(const commands::Outcome& outcome);
+  void ShowOutcome(const commands::Outcome& outcome);
 
   ShowMessage showMessage_;
-  QLineEdit* keywordBox_;  // Text3
-  TextBox* inputBox_;      // Text1
-  TextBox* outputBox_;     // Text2
-  std::array<PictureBox*, 4> pictures_;
+  KeywordBox* keywordBox_;
+  TextBox* inputBox_;
+  TextBox* outputBox_;
+  QPushButton* pasteButton_;
+  QPushButton* copyButton_;
+  QPushButton* encipherButton_;
+  QPushButton* decipherButton_;
+  QPushButton* rot13Button_;
+  QPushButton* rc4EncipherButton_;
+  QPushButton* rc4DecipherButton_;
+  QLabel* keywordCaption_;
+  QLabel* inputCaption_;
+  QLabel* outputCaption_;
+  QLabel* pasteCaption_;
+  QLabel* copyCaption_;
+  QLabel* encipherCaption_;
+  QLabel* decipherCaption_;
+  QLabel* rot13Caption_;
+  QLabel* rc4EncipherCaption_;
+  QLabel* rc4DecipherCaption_;
+  PictureBox* backgroundBox_;  // hidden: holds the background picture
+  PictureBox* globeBox_;
+  PictureBox* radarBox_;
+  PictureBox* hexDigitsBox_;
+  EmblemAnimation* animation_;
   QPixmap background_;
 };
 

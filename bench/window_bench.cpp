@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/controls.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
 #include "ciphers/hex/hex_string.h"
@@ -76,11 +77,11 @@ void MixedControlRoundTrip(vantrel::Vantrel& window) {
   double best = 1e9;
   for (int run = 0; run < kRuns; ++run) {
     QGuiApplication::clipboard()->setText(text);
-    window.findChild<vantrel::TextBox*>(QStringLiteral("Text1"))->setText(QString());
+    window.findChild<vantrel::TextBox*>(vantrel::controls::kInputBox.name)->setText(QString());
     const double seconds = Seconds([&] {
-      click("Command1");
-      click("Command5");
-      click("Command2");
+      click(vantrel::controls::kPasteButton.name);
+      click(vantrel::controls::kRot13Button.name);
+      click(vantrel::controls::kCopyButton.name);
     });
     std::printf("run %d: %.3f s\n", run + 1, seconds);
     best = std::min(best, seconds);
@@ -101,9 +102,10 @@ int main(int argc, char** argv) {
     MixedControlRoundTrip(window);
     return 0;
   }
-  auto* input = window.findChild<vantrel::TextBox*>(QStringLiteral("Text1"));
-  auto* output = window.findChild<vantrel::TextBox*>(QStringLiteral("Text2"));
-  auto* keywordBox = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
+  namespace controls = vantrel::controls;
+  auto* input = window.findChild<vantrel::TextBox*>(controls::kInputBox.name);
+  auto* output = window.findChild<vantrel::TextBox*>(controls::kOutputBox.name);
+  auto* keywordBox = window.findChild<QLineEdit*>(controls::kKeywordBox.name);
   keywordBox->setText(QString::fromLatin1(kKeyword));
 
   const QString plain = PlainText();
@@ -124,12 +126,12 @@ int main(int argc, char** argv) {
     Command command;
   };
   const Case cases[] = {
-      {"Command3", "Encipher", &plain, vantrel::commands::Encipher},
-      {"Command4", "Decipher", &letters, vantrel::commands::Decipher},
-      {"Command5", "ROT13", &plain,
+      {controls::kEncipherButton.name, "Encipher", &plain, vantrel::commands::Encipher},
+      {controls::kDecipherButton.name, "Decipher", &letters, vantrel::commands::Decipher},
+      {controls::kRot13Button.name, "ROT13", &plain,
        [](const QString& in, const QString&) { return vantrel::commands::Rot13(in); }},
-      {"RC4Encipher", "RC4 Encipher", &plain, vantrel::commands::RC4Encipher},
-      {"RC4Decipher", "RC4 Decipher", &hex, vantrel::commands::RC4Decipher},
+      {controls::kRc4EncipherButton.name, "RC4 Encipher", &plain, vantrel::commands::RC4Encipher},
+      {controls::kRc4DecipherButton.name, "RC4 Decipher", &hex, vantrel::commands::RC4Decipher},
   };
   std::printf("The window on %d characters (offscreen): the share of a click outside the boxes\n",
               kSize);

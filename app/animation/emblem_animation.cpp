@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "app/controls.h"
+
 namespace vantrel {
 namespace {
 
@@ -11,7 +13,7 @@ ImageList builtInList(int number) {
 }
 
 // Shows the picture at the box's top left and fits the box to it plus its border.
-void show(QLabel& box, const QPixmap& picture) {
+void showFitted(QLabel& box, const QPixmap& picture) {
   if (picture.isNull()) {
     box.clear();
     return;
@@ -24,25 +26,26 @@ void show(QLabel& box, const QPixmap& picture) {
 
 }  // namespace
 
-EmblemAnimation::EmblemAnimation(QLabel* picture2, QLabel* picture3, QLabel* picture4,
+EmblemAnimation::EmblemAnimation(QLabel* globeBox, QLabel* radarBox, QLabel* hexDigitsBox,
                                  QObject* parent)
     : QObject(parent),
-      emblems_{
-          {{picture2, builtInList(1)}, {picture3, builtInList(2)}, {picture4, builtInList(3)}}} {
-  Timer1_.setObjectName(QStringLiteral("Timer1"));
-  Timer1_.setInterval(kFrameMilliseconds);
-  connect(&Timer1_, &QTimer::timeout, this, &EmblemAnimation::Timer1_Timer);
-  Timer1_.start();
+      emblems_{{{globeBox, builtInList(1)},
+                {radarBox, builtInList(2)},
+                {hexDigitsBox, builtInList(3)}}} {
+  frameTimer_.setObjectName(QString::fromLatin1(controls::kAnimationTimer.name));
+  frameTimer_.setInterval(kFrameMilliseconds);
+  connect(&frameTimer_, &QTimer::timeout, this, &EmblemAnimation::ShowNextFrame);
+  frameTimer_.start();
 }
 
 const ImageList& EmblemAnimation::imageList(int number) const {
   return emblems_.at(static_cast<std::size_t>(number - 1)).list;
 }
 
-void EmblemAnimation::Timer1_Timer() {
+void EmblemAnimation::ShowNextFrame() {
   frameIndex_ = static_cast<std::int16_t>(frameIndex_ % kFrameCount + 1);
   for (const Emblem& emblem : emblems_)
-    if (emblem.box != nullptr) show(*emblem.box, emblem.list.image(frameIndex_));
+    if (emblem.box != nullptr) showFitted(*emblem.box, emblem.list.image(frameIndex_));
 }
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
-// The emblem animation: every 100 ms Timer1 advances frameIndex through 1 to 8 and round again,
-// and Picture2, Picture3 and Picture4 show that picture of ImageList1, ImageList2 and ImageList3,
-// each fitted to its picture plus its border. It is decoration: nothing else reads or changes it.
+// The emblem animation: every 100 ms its timer advances frameIndex through 1 to 8 and round
+// again, and the globe, radar and hexadecimal-digits boxes show that picture of ImageList1,
+// ImageList2 and ImageList3, each fitted to its picture plus its border. It is decoration: nothing
+// else reads or changes it.
 #pragma once
 
 #include <QObject>
@@ -22,19 +23,20 @@ class EmblemAnimation : public QObject {
   Q_OBJECT
 
  public:
-  // Loads the three built-in lists and starts Timer1. The picture boxes keep their size and show
-  // nothing until the first tick.
-  EmblemAnimation(QLabel* picture2, QLabel* picture3, QLabel* picture4, QObject* parent = nullptr);
+  // Loads the three built-in lists and starts the timer. The picture boxes keep their size and
+  // show nothing until the first tick.
+  EmblemAnimation(QLabel* globeBox, QLabel* radarBox, QLabel* hexDigitsBox,
+                  QObject* parent = nullptr);
 
   // 0 before the first tick, then 1 to 8.
   int frameIndex() const { return frameIndex_; }
-  const QTimer& timer() const { return Timer1_; }
+  const QTimer& timer() const { return frameTimer_; }
   // ImageList1 to ImageList3, by number; empty if its pictures did not load.
   const ImageList& imageList(int number) const;
 
  public slots:
-  // The frame step, run by each tick of Timer1.
-  void Timer1_Timer();
+  // The frame step, run by each tick of the timer.
+  void ShowNextFrame();
 
  private:
   struct Emblem {
@@ -44,7 +46,7 @@ class EmblemAnimation : public QObject {
 
   std::array<Emblem, 3> emblems_;
   std::int16_t frameIndex_ = 0;
-  QTimer Timer1_;
+  QTimer frameTimer_;
 };
 
 }  // namespace vantrel

@@ -8,7 +8,7 @@ QString backgroundPath([[maybe_unused]] const QString& applicationDir) {
 #ifdef Q_OS_WIN
   return QStringLiteral("c:\\Program Files\\Corvane\\binary5.gif");
 #else
-  return QDir::cleanPath(applicationDir + QStringLiteral("/../share/Corvane/binary5.gif"));
+  return QDir::cleanPath(applicationDir + QStringLiteral("/../share/vantrel/binary5.gif"));
 #endif
 }
 

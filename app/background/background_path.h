@@ -1,8 +1,8 @@
-// backgroundPath: where the window looks for its background picture, "binary5.gif" of the folder
-// "Corvane". On Windows that is the fixed path under Program Files. Elsewhere it is the installed
-// data folder found from the program's own folder, so <prefix>/bin/vantrel reads
-// <prefix>/share/Corvane/binary5.gif; the build lays the file out the same way next to the
-// program built in <build>/app.
+// backgroundPath: where the window looks for its background picture, binary5.gif. On Windows that
+// is the fixed path under Program Files, as the earlier program had it.
+// Elsewhere it is the package's own data folder found from the program's own folder, so
+// <prefix>/bin/vantrel reads <prefix>/share/vantrel/binary5.gif; the build lays the file out the
+// same way next to the program built in <build>/app.
 #pragma once
 
 #include <QString>

@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/controls.h"
 #include "app/picture_box.h"
 #include "app/vantrel.h"
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 QAccessibleInterface* Interface(const QWidget& window, const QString& name) {
   auto* control = window.findChild<QWidget*>(name);
@@ -40,23 +43,27 @@ class AccessibilityTest : public QObject {
                              << QString::fromLatin1(labelledBy);
     };
     // The boxes carry no caption of their own: only the buddy label can name them.
-    row("Text3", QAccessible::EditableText, "Keyword:", "", "Label6");
-    row("Text1", QAccessible::EditableText, "Input: (Enter the text to encipher/decipher here)", "",
-        "Label5");
-    row("Text2", QAccessible::EditableText, "Output:", "", "Label4");
+    row(controls::kKeywordBox.name, QAccessible::EditableText, "Keyword:", "",
+        controls::kKeywordCaption.name);
+    row(controls::kInputBox.name, QAccessible::EditableText,
+        "Input: (Enter the text to encipher/decipher here)", "", controls::kInputCaption.name);
+    row(controls::kOutputBox.name, QAccessible::EditableText, "Output:", "",
+        controls::kOutputCaption.name);
     // Buttons are named by their captions and described by the label standing under them.
-    row("Command1", QAccessible::Button, "Paste", "From Clipboard", "");
-    row("Command2", QAccessible::Button, "Copy", "To Clipboard", "");
-    row("Command3", QAccessible::Button, "Encipher", "Using Keyword", "");
-    row("Command4", QAccessible::Button, "Decipher", "Using Keyword", "");
-    row("Command5", QAccessible::Button, "ROT13", "(No Keyword)", "");
-    row("RC4Encipher", QAccessible::Button, "RC4 Encipher", "With Keyword", "");
-    row("RC4Decipher", QAccessible::Button, "RC4 Decipher", "With Keyword", "");
+    row(controls::kPasteButton.name, QAccessible::Button, "Paste", "From Clipboard", "");
+    row(controls::kCopyButton.name, QAccessible::Button, "Copy", "To Clipboard", "");
+    row(controls::kEncipherButton.name, QAccessible::Button, "Encipher", "Using Keyword", "");
+    row(controls::kDecipherButton.name, QAccessible::Button, "Decipher", "Using Keyword", "");
+    row(controls::kRot13Button.name, QAccessible::Button, "ROT13", "(No Keyword)", "");
+    row(controls::kRc4EncipherButton.name, QAccessible::Button, "RC4 Encipher", "With Keyword", "");
+    row(controls::kRc4DecipherButton.name, QAccessible::Button, "RC4 Decipher", "With Keyword", "");
     // Pictures are graphics marked as decoration, named by what they show.
-    row("Picture1", QAccessible::Graphic, "Background picture", "Decoration", "");
-    row("Picture2", QAccessible::Graphic, "Turning globe", "Decoration", "");
-    row("Picture3", QAccessible::Graphic, "Radar screen", "Decoration", "");
-    row("Picture4", QAccessible::Graphic, "Scrolling hexadecimal digits", "Decoration", "");
+    row(controls::kBackgroundBox.name, QAccessible::Graphic, "Background picture", "Decoration",
+        "");
+    row(controls::kGlobeBox.name, QAccessible::Graphic, "Turning globe", "Decoration", "");
+    row(controls::kRadarBox.name, QAccessible::Graphic, "Radar screen", "Decoration", "");
+    row(controls::kHexDigitsBox.name, QAccessible::Graphic, "Scrolling hexadecimal digits",
+        "Decoration", "");
   }
   void controls() {
     QFETCH(QString, control);

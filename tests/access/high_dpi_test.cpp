@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QTest>
 
+#include "app/controls.h"
 #include "app/picture_box.h"
 #include "app/vantrel.h"
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 // Neighbouring pixels differ in every channel, so any blending of neighbours shows.
 QPixmap Checkerboard(QSize size) {
@@ -64,14 +67,20 @@ class HighDpiTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");
     // One of each kind, spread over the window: a scaling fault moves them all.
-    QTest::newRow("Text3") << "Text3" << QRect(8, 32, 433, 25);
-    QTest::newRow("Text1") << "Text1" << QRect(8, 88, 433, 121);
-    QTest::newRow("Text2") << "Text2" << QRect(8, 296, 433, 113);
-    QTest::newRow("Command1") << "Command1" << QRect(472, 88, 41, 41);
-    QTest::newRow("RC4Decipher") << "RC4Decipher" << QRect(360, 216, 81, 33);
-    QTest::newRow("Label1") << "Label1" << QRect(464, 136, 57, 33);
-    QTest::newRow("Label10") << "Label10" << QRect(360, 248, 81, 17);
-    QTest::newRow("Picture3") << "Picture3" << QRect(456, 8, 65, 65);
+    QTest::newRow(controls::kKeywordBox.name)
+        << controls::kKeywordBox.name << QRect(8, 32, 433, 25);
+    QTest::newRow(controls::kInputBox.name) << controls::kInputBox.name << QRect(8, 88, 433, 121);
+    QTest::newRow(controls::kOutputBox.name)
+        << controls::kOutputBox.name << QRect(8, 296, 433, 113);
+    QTest::newRow(controls::kPasteButton.name)
+        << controls::kPasteButton.name << QRect(472, 88, 41, 41);
+    QTest::newRow(controls::kRc4DecipherButton.name)
+        << controls::kRc4DecipherButton.name << QRect(360, 216, 81, 33);
+    QTest::newRow(controls::kPasteCaption.name)
+        << controls::kPasteCaption.name << QRect(464, 136, 57, 33);
+    QTest::newRow(controls::kRc4DecipherCaption.name)
+        << controls::kRc4DecipherCaption.name << QRect(360, 248, 81, 17);
+    QTest::newRow(controls::kRadarBox.name) << controls::kRadarBox.name << QRect(456, 8, 65, 65);
   }
   void layoutKeepsItsPlaces() {
     QFETCH(QString, control);

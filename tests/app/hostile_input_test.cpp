@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/controls.h"
 #include "app/message.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
@@ -24,6 +25,8 @@
 using namespace std::string_view_literals;
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 using vantrel::testing::EveryCode;
 using vantrel::testing::Q;
@@ -34,11 +37,11 @@ struct Command {
   const char* name;
 };
 
-constexpr Command kCommands[] = {{"Command3", "Encipher"},
-                                 {"Command4", "Decipher"},
-                                 {"Command5", "ROT13"},
-                                 {"RC4Encipher", "RC4 Encipher"},
-                                 {"RC4Decipher", "RC4 Decipher"}};
+constexpr Command kCommands[] = {{controls::kEncipherButton.name, "Encipher"},
+                                 {controls::kDecipherButton.name, "Decipher"},
+                                 {controls::kRot13Button.name, "ROT13"},
+                                 {controls::kRc4EncipherButton.name, "RC4 Encipher"},
+                                 {controls::kRc4DecipherButton.name, "RC4 Decipher"}};
 
 // A keyword both rules accept: five distinct letters, and five letters for the RC4 key.
 const QString kKeyword = QStringLiteral("zebra");
@@ -106,16 +109,16 @@ class HostileInputTest : public QObject {
     QFETCH(QString, text);
     Keyword()->setText(kKeyword);
     QGuiApplication::clipboard()->setText(text);
-    Click("Command1", "Paste");
-    VERIFY_SAME(Box("Text1")->text(), text);
+    Click(controls::kPasteButton.name, "Paste");
+    VERIFY_SAME(Box(controls::kInputBox.name)->text(), text);
 
     const qsizetype letters = Count(text, IsLetter);
     const qsizetype blanks = Count(text, [](char16_t c) { return c == u' '; });
     const qsizetype pairs = Count(text, IsHexDigit) / 2;
     for (const Command& command : kCommands) {
       Click(command.button, command.name);
-      const QString& output = Box("Text2")->text();
-      VERIFY_SAME(Box("Text1")->text(), text);
+      const QString& output = Box(controls::kOutputBox.name)->text();
+      VERIFY_SAME(Box(controls::kInputBox.name)->text(), text);
       QCOMPARE(Keyword()->text(), kKeyword);
       QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
       const std::string_view name = command.name;
@@ -124,7 +127,7 @@ class HostileInputTest : public QObject {
       if (name == "ROT13") QCOMPARE(output.size(), text.size());
       if (name == "RC4 Encipher") QCOMPARE(output.size(), 3 * text.size());
       if (name == "RC4 Decipher") QCOMPARE(output.size(), pairs);
-      Click("Command2", "Copy");
+      Click(controls::kCopyButton.name, "Copy");
       VERIFY_SAME(QGuiApplication::clipboard()->text(), output);
       if (name == "RC4 Encipher") {
         // The cipher text, three times the input, deciphers to it: not a character lost.
@@ -159,14 +162,14 @@ class HostileInputTest : public QObject {
     timer.start();
     QGuiApplication::clipboard()->setText(text);
     if (byKeyboard) {
-      Box("Text1")->setFocus();
-      QTest::keyClick(Box("Text1"), Qt::Key_V, Qt::ControlModifier);
+      Box(controls::kInputBox.name)->setFocus();
+      QTest::keyClick(Box(controls::kInputBox.name), Qt::Key_V, Qt::ControlModifier);
     } else {
-      Click("Command1", "Paste");
+      Click(controls::kPasteButton.name, "Paste");
     }
-    VERIFY_SAME(Box("Text1")->text(), text);
-    Click("Command5", "ROT13");
-    Click("Command2", "Copy");
+    VERIFY_SAME(Box(controls::kInputBox.name)->text(), text);
+    Click(controls::kRot13Button.name, "ROT13");
+    Click(controls::kCopyButton.name, "Copy");
     const qint64 elapsed = timer.elapsed();
     qInfo("paste, ROT13 and Copy: %lld ms", elapsed);
     QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());
@@ -184,7 +187,7 @@ class HostileInputTest : public QObject {
   void editingWhereALongLineIsBroken() {
     QFETCH(QString, line);
     Paste(line);
-    vantrel::TextBox* box = Box("Text1");
+    vantrel::TextBox* box = Box(controls::kInputBox.name);
     const QTextBlock second = box->document()->firstBlock().next();
     QVERIFY2(second.isValid(), "the line is shown in pieces");
     const int at = second.position();  // just after the first break
@@ -260,22 +263,23 @@ class HostileInputTest : public QObject {
     };
     const Probe probes[] = {
         // ZEBRA: cipher alphabet ZCINTYEDJOUBFKPVRGLQWAHMSX. Both drop what is no letter.
-        {"Command3", kKeyword, around("Hello", " World"), "DTBBP HPGBN "},
-        {"Command4", kKeyword, around("DTBBP", " HPGBN "), "HELLO WORLD "},
+        {controls::kEncipherButton.name, kKeyword, around("Hello", " World"), "DTBBP HPGBN "},
+        {controls::kDecipherButton.name, kKeyword, around("DTBBP", " HPGBN "), "HELLO WORLD "},
         // ROT13 keeps every character that is no letter, in its place.
-        {"Command5", kKeyword, around("ab", "yz"), around("NO", "LM")},
+        {controls::kRot13Button.name, kKeyword, around("ab", "yz"), around("NO", "LM")},
         // Whatever is no hexadecimal digit separates pairs; "Hi there" under Key12.
-        {"RC4Decipher", "Key12", around("6E 49", " 86 59 6D EB 38 74 "), "Hi there"},
+        {controls::kRc4DecipherButton.name, "Key12", around("6E 49", " 86 59 6D EB 38 74 "),
+         "Hi there"},
     };
     for (const Probe& probe : probes) {
       Keyword()->setText(probe.keyword);
       Paste(probe.input);
-      Box("Text2")->setText(QStringLiteral("stale"));
+      Box(controls::kOutputBox.name)->setText(QStringLiteral("stale"));
       Click(probe.button, probe.button);
-      QCOMPARE(Box("Text2")->text(), probe.expected);
-      QCOMPARE(Box("Text1")->text(), probe.input);
+      QCOMPARE(Box(controls::kOutputBox.name)->text(), probe.expected);
+      QCOMPARE(Box(controls::kInputBox.name)->text(), probe.input);
       QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
-      Click("Command2", "Copy");
+      Click(controls::kCopyButton.name, "Copy");
       QCOMPARE(QGuiApplication::clipboard()->text(), probe.expected);
     }
 
@@ -284,25 +288,25 @@ class HostileInputTest : public QObject {
     Keyword()->setText(QStringLiteral("Key12"));
     const QString plain = around("Hi", "there");
     Paste(plain);
-    Box("Text2")->setText(QStringLiteral("kept"));
-    Click("RC4Encipher", "RC4 Encipher");
-    QCOMPARE(Box("Text1")->text(), plain);
+    Box(controls::kOutputBox.name)->setText(QStringLiteral("kept"));
+    Click(controls::kRc4EncipherButton.name, "RC4 Encipher");
+    QCOMPARE(Box(controls::kInputBox.name)->text(), plain);
     if (!outside.isEmpty()) {
       QCOMPARE(messages_.size(), 1);
       for (const QString& name : outside) {
         QVERIFY2(messages_.front().contains(name), qPrintable(messages_.front()));
       }
-      QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+      QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("kept"));
       // and it is still shown, though the box let its display go while the command ran
-      QCOMPARE(Box("Text2")->document()->toPlainText(), QStringLiteral("kept"));
+      QCOMPARE(Box(controls::kOutputBox.name)->document()->toPlainText(), QStringLiteral("kept"));
       return;
     }
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
-    QCOMPARE(Box("Text2")->text().size(), 3 * plain.size());
-    Click("Command2", "Copy");
-    Click("Command1", "Paste");
-    Click("RC4Decipher", "RC4 Decipher");
-    Click("Command2", "Copy");
+    QCOMPARE(Box(controls::kOutputBox.name)->text().size(), 3 * plain.size());
+    Click(controls::kCopyButton.name, "Copy");
+    Click(controls::kPasteButton.name, "Paste");
+    Click(controls::kRc4DecipherButton.name, "RC4 Decipher");
+    Click(controls::kCopyButton.name, "Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), plain);
     QVERIFY(messages_.isEmpty());
   }
@@ -316,19 +320,19 @@ class HostileInputTest : public QObject {
     data->setImageData(image);
     QGuiApplication::clipboard()->setMimeData(data);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
-    Box("Text2")->setText(QStringLiteral("out"));
-    Click("Command1", "Paste of an image");
-    QCOMPARE(Box("Text1")->text(), QString());
-    QCOMPARE(Box("Text2")->text(), QString());
+    Box(controls::kOutputBox.name)->setText(QStringLiteral("out"));
+    Click(controls::kPasteButton.name, "Paste of an image");
+    QCOMPARE(Box(controls::kInputBox.name)->text(), QString());
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
     // Every command on the empty input writes the empty output, without a message.
     for (const Command& command : kCommands) {
-      Box("Text2")->setText(QStringLiteral("stale"));
+      Box(controls::kOutputBox.name)->setText(QStringLiteral("stale"));
       Click(command.button, command.name);
-      QCOMPARE(Box("Text2")->text(), QString());
-      QCOMPARE(Box("Text1")->text(), QString());
+      QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
+      QCOMPARE(Box(controls::kInputBox.name)->text(), QString());
       QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));
     }
-    Click("Command2", "Copy");
+    Click(controls::kCopyButton.name, "Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
   }
@@ -356,9 +360,9 @@ class HostileInputTest : public QObject {
     QStringList outputs;
     QList<QStringList> messages;
     for (const Command& command : kCommands) {
-      Box("Text2")->setText(QStringLiteral("stale"));
+      Box(controls::kOutputBox.name)->setText(QStringLiteral("stale"));
       Click(command.button, command.name);
-      outputs << Box("Text2")->text();
+      outputs << Box(controls::kOutputBox.name)->text();
       messages << messages_;
       messages_.clear();
     }
@@ -373,24 +377,24 @@ class HostileInputTest : public QObject {
     qInfo("Ctrl+V of the keyword: %lld ms", timer.elapsed());
     VERIFY_SAME(Keyword()->text(), keyword);
     for (std::size_t n = 0; n < std::size(kCommands); ++n) {
-      Box("Text2")->setText(QStringLiteral("stale"));
+      Box(controls::kOutputBox.name)->setText(QStringLiteral("stale"));
       Click(kCommands[n].button, kCommands[n].name);
-      QCOMPARE(Box("Text2")->text(), outputs[n]);
+      QCOMPARE(Box(controls::kOutputBox.name)->text(), outputs[n]);
       QCOMPARE(messages_, messages[n]);
       messages_.clear();
       VERIFY_SAME(Keyword()->text(), keyword);
-      QCOMPARE(Box("Text1")->text(), input);
+      QCOMPARE(Box(controls::kInputBox.name)->text(), input);
     }
   }
 
  private:
   vantrel::TextBox* Box(const char* name) { return window_->findChild<vantrel::TextBox*>(name); }
-  QLineEdit* Keyword() { return window_->findChild<QLineEdit*>("Text3"); }
+  QLineEdit* Keyword() { return window_->findChild<QLineEdit*>(controls::kKeywordBox.name); }
 
   void Paste(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    Click("Command1", "Paste");
-    QCOMPARE(Box("Text1")->text(), text);
+    Click(controls::kPasteButton.name, "Paste");
+    QCOMPARE(Box(controls::kInputBox.name)->text(), text);
   }
 
   // Clicks the button, then lets the window paint what changed; prints the time of each.

@@ -100,8 +100,8 @@ class ScreenshotTest : public QObject {
                                             QString::number(at.y() + 232), "click", "1"}));
     QTest::qWait(500);
     const QImage typed = Screenshot(QStringLiteral("window_typed.png"));
-    QVERIFY(Count(typed, at, {10, 90, 420, 115}, Green) > 50);   // Text1
-    QVERIFY(Count(typed, at, {10, 298, 420, 107}, Green) > 50);  // Text2: "URYYB, JBEYQ"
+    QVERIFY(Count(typed, at, {10, 90, 420, 115}, Green) > 50);   // the input box
+    QVERIFY(Count(typed, at, {10, 298, 420, 107}, Green) > 50);  // the output box: "URYYB, JBEYQ"
     QVERIFY(Count(typed, at, {10, 34, 420, 21}, Green) > 50);    // the prompt, no longer selected
 
     vantrel.terminate();

@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/controls.h"
 #include "app/text_box.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
 
+namespace controls = vantrel::controls;
 using vantrel::testing::RecordingWindow;
 
 // The process's peak resident memory since the last reset, in MiB.
@@ -49,9 +51,12 @@ class WindowMemoryTest : public QObject {
  private slots:
   void repeatingACommandNeedsNoMoreThanItsFirstRun_data() {
     QTest::addColumn<QStringList>("buttons");  // clicked in turn, again and again
-    QTest::newRow("RC4 Encipher alone") << QStringList{"RC4Encipher"};
-    QTest::newRow("RC4 Encipher and ROT13 in turn") << QStringList{"RC4Encipher", "Command5"};
-    QTest::newRow("ROT13 and Copy in turn") << QStringList{"Command5", "Command2"};
+    const char* rc4Encipher = controls::kRc4EncipherButton.name;
+    const char* rot13 = controls::kRot13Button.name;
+    const char* copy = controls::kCopyButton.name;
+    QTest::newRow("RC4 Encipher alone") << QStringList{rc4Encipher};
+    QTest::newRow("RC4 Encipher and ROT13 in turn") << QStringList{rc4Encipher, rot13};
+    QTest::newRow("ROT13 and Copy in turn") << QStringList{rot13, copy};
   }
   void repeatingACommandNeedsNoMoreThanItsFirstRun() {
     QFETCH(QStringList, buttons);
@@ -62,7 +67,7 @@ class WindowMemoryTest : public QObject {
     QStringList messages;
     auto window = RecordingWindow(messages);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->findChild<QLineEdit*>("Text3")->setText(QStringLiteral("zebra"));
+    window->findChild<QLineEdit*>(controls::kKeywordBox.name)->setText(QStringLiteral("zebra"));
     {
       QString text(InputSize(), Qt::Uninitialized);
       for (qsizetype n = 0; n < text.size(); ++n) {
@@ -76,7 +81,7 @@ class WindowMemoryTest : public QObject {
         QCoreApplication::processEvents();
       }
     };
-    window->findChild<QPushButton*>("Command1")->click();
+    window->findChild<QPushButton*>(controls::kPasteButton.name)->click();
     QCoreApplication::processEvents();
     round();
     const double first = PeakMiB();

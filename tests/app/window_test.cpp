@@ -1,5 +1,6 @@
 // The window end to end through its widgets: layout, start-up, the seven commands, the clipboard,
 // the clearing of the output, the warnings and the departures from the old program's behaviour.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,12 +11,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "app/animation/emblem_animation.h"
 #include "app/animation/window_icon.h"
 #include "app/caption_font.h"
+#include "app/controls.h"
 #include "app/frame_centring.h"
 #include "app/message.h"
 #include "app/picture_box.h"
@@ -28,6 +31,8 @@
 using namespace std::string_view_literals;
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 using vantrel::testing::EveryCode;
 using vantrel::testing::Q;
@@ -45,6 +50,10 @@ void Type(QWidget* widget, const QString& text) {
 
 QColor Platform(QPalette::ColorRole role) { return QGuiApplication::palette().color(role); }
 
+int Brightness(const QColor& colour) {
+  return std::max({colour.red(), colour.green(), colour.blue()});
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -58,112 +67,190 @@ class WindowTest : public QObject {
   }
   void cleanup() { owned_.reset(); }
 
-  void layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("ink");       // invalid: the platform's own
-    QTest::addColumn<QColor>("ground");    // invalid: the platform's own
-    QTest::addColumn<int>("alignment");    // labels only
-    QTest::addColumn<int>("tabPosition");  // place in the Tab cycle from Text3; -1 takes no focus
-    const QColor black(0, 0, 0), green(0, 255, 0), cyan(0, 255, 255), yellow(255, 255, 0),
-        red(255, 0, 0), none;
-    const int left = Qt::AlignLeft | Qt::AlignTop, centred = Qt::AlignHCenter | Qt::AlignTop;
-    const auto row = [](const char* name, const char* kind, QRect place, const char* caption,
-                        QColor ink, QColor ground, int alignment, int tab) {
-      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << place
-                          << QString::fromLatin1(caption) << ink << ground << alignment << tab;
-    };
-    row("Text3", "line", {8, 32, 433, 25}, "", green, black, 0, 0);
-    row("Text1", "box", {8, 88, 433, 121}, "", green, black, 0, 1);
-    row("Text2", "box", {8, 296, 433, 113}, "", green, black, 0, 2);
-    row("Command1", "button", {472, 88, 41, 41}, "Paste", none, none, 0, 3);
-    row("Command2", "button", {472, 296, 41, 41}, "Copy", none, none, 0, 4);
-    row("Command3", "button", {8, 216, 81, 33}, "Encipher", none, none, 0, 5);
-    row("Command4", "button", {96, 216, 81, 33}, "Decipher", none, none, 0, 6);
-    row("Command5", "button", {184, 216, 81, 33}, "ROT13", none, none, 0, 7);
-    row("RC4Encipher", "button", {272, 216, 81, 33}, "RC4 Encipher", none, none, 0, 11);
-    row("RC4Decipher", "button", {360, 216, 81, 33}, "RC4 Decipher", none, none, 0, 12);
-    row("Label6", "label", {8, 16, 433, 17}, "Keyword:", cyan, black, left, -1);
-    row("Label5", "label", {8, 72, 433, 17}, "Input: (Enter the text to encipher/decipher here)",
-        cyan, black, left, -1);
-    row("Label4", "label", {8, 280, 433, 17}, "Output:", cyan, black, left, -1);
-    row("Label1", "label", {464, 136, 57, 33}, "From Clipboard", cyan, black, centred, -1);
-    row("Label2", "label", {464, 344, 57, 33}, "To Clipboard", cyan, black, centred, -1);
-    row("Label3", "label", {8, 248, 81, 17}, "Using Keyword", yellow, black, centred, -1);
-    row("Label7", "label", {96, 248, 81, 17}, "Using Keyword", yellow, black, centred, -1);
-    row("Label8", "label", {184, 248, 81, 17}, "(No Keyword)", red, black, centred, -1);
-    row("Label9", "label", {272, 248, 81, 17}, "With Keyword", green, black, centred, -1);
-    row("Label10", "label", {360, 248, 81, 17}, "With Keyword", green, black, centred, -1);
-    row("Picture1", "hidden picture", {96, 264, 81, 25}, "", none, black, 0, -1);
-    row("Picture2", "picture", {464, 384, 57, 25}, "", none, none, 0, 8);
-    row("Picture3", "picture", {456, 8, 65, 65}, "", none, none, 0, 9);
-    row("Picture4", "picture", {456, 216, 65, 33}, "", none, none, 0, 10);
+  // Every control of the window's table is on the window, at its place, of its kind, and behaves
+  // as that kind must: boxes editable, buttons no default, labels wrapping and never focused.
+  // A window of its own, never shown, so that no tick of the animation has resized its pictures.
+  void everyControlOfTheTableIsBuilt() {
+    using controls::Kind;
+    const vantrel::Vantrel fresh([](const vantrel::Message&) {});
+    for (const controls::Control* row : controls::kOnWindow) {
+      const QString name = QString::fromLatin1(row->name);
+      auto* control = fresh.findChild<QWidget*>(name);
+      QVERIFY2(control, row->name);
+      QCOMPARE(control->geometry(), row->place);
+      QCOMPARE(control->isVisibleTo(&fresh), row->kind != Kind::HiddenPicture);
+      switch (row->kind) {
+        case Kind::KeywordBox:
+          QVERIFY2(qobject_cast<QLineEdit*>(control), row->name);
+          QVERIFY(!control->property("readOnly").toBool());
+          break;
+        case Kind::TextBox: {
+          auto* box = qobject_cast<vantrel::TextBox*>(control);
+          QVERIFY2(box, row->name);
+          QVERIFY(!box->property("readOnly").toBool());
+          QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+          QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+          QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+          break;
+        }
+        case Kind::Button: {
+          auto* button = qobject_cast<QPushButton*>(control);
+          QVERIFY2(button, row->name);
+          QCOMPARE(button->text(), QString::fromLatin1(row->caption));
+          QVERIFY(!button->isDefault());
+          // Platform colours: none of the black window's roles leak into a button.
+          for (const auto role : {QPalette::Button, QPalette::ButtonText})
+            QCOMPARE(button->palette().color(role), Platform(role));
+          break;
+        }
+        case Kind::Label: {
+          auto* label = qobject_cast<QLabel*>(control);
+          QVERIFY2(label && !qobject_cast<vantrel::PictureBox*>(control), row->name);
+          QCOMPARE(label->text(), QString::fromLatin1(row->caption));
+          QVERIFY(label->wordWrap());
+          QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+          break;
+        }
+        case Kind::Picture:
+        case Kind::HiddenPicture: {
+          auto* picture = qobject_cast<vantrel::PictureBox*>(control);
+          QVERIFY2(picture, row->name);
+          QCOMPARE(picture->frameShape() == QFrame::NoFrame, row->kind == Kind::HiddenPicture);
+          QVERIFY(picture->pixmap().isNull());
+          if (row->kind == Kind::Picture) {
+            for (const auto role : {QPalette::Window, QPalette::WindowText})
+              QCOMPARE(picture->palette().color(role), Platform(role));
+          }
+          break;
+        }
+        case Kind::Timer:
+          QFAIL("a timer is not a control on the window");
+      }
+    }
   }
-  void layout() {
+
+  // The colours as drawn, read from a grab of the window: the caption's or the typed text's own
+  // pixels, and a corner free of text; and where a caption sits in its label.
+  void colours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QString>("alignment");  // of a label's caption; empty for a box
+    const QColor black(0, 0, 0), green(0, 255, 0), cyan(0, 255, 255), yellow(255, 255, 0),
+        red(255, 0, 0);
+    const auto row = [](const char* why, const controls::Control& control, QColor ink,
+                        QColor ground, const char* alignment) {
+      QTest::newRow(why) << QString::fromLatin1(control.name) << ink << ground
+                         << QString::fromLatin1(alignment);
+    };
+    row("keyword box: green on black", controls::kKeywordBox, green, black, "");
+    row("input box: green on black", controls::kInputBox, green, black, "");
+    row("output box: green on black", controls::kOutputBox, green, black, "");
+    row("Keyword: cyan, left", controls::kKeywordCaption, cyan, black, "left");
+    row("Input: cyan, left", controls::kInputCaption, cyan, black, "left");
+    row("Output: cyan, left", controls::kOutputCaption, cyan, black, "left");
+    row("From Clipboard: cyan, centred on two lines", controls::kPasteCaption, cyan, black,
+        "centred");
+    row("To Clipboard: cyan, centred on two lines", controls::kCopyCaption, cyan, black, "centred");
+    row("under Encipher: yellow", controls::kEncipherCaption, yellow, black, "centred");
+    row("under Decipher: yellow", controls::kDecipherCaption, yellow, black, "centred");
+    row("under ROT13: red", controls::kRot13Caption, red, black, "centred");
+    row("under RC4 Encipher: green", controls::kRc4EncipherCaption, green, black, "centred");
+    row("under RC4 Decipher: green", controls::kRc4DecipherCaption, green, black, "centred");
+  }
+  void colours() {
     QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
     QFETCH(QColor, ink);
     QFETCH(QColor, ground);
-    QFETCH(int, alignment);
-    QFETCH(int, tabPosition);
+    QFETCH(QString, alignment);
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(TabCycle().indexOf(name), tabPosition);
+    const bool box = alignment.isEmpty();
+    if (box) {
+      // Text of its own, unselected, and the focus elsewhere so that no caret is drawn.
+      control->setProperty(qobject_cast<QLineEdit*>(control) ? "text" : "plainText",
+                           QStringLiteral("HHHH IIII"));
+      window_->findChild<QPushButton*>(controls::kPasteButton.name)->setFocus();
+    }
+    const QRect place = control->geometry();
+    const QImage shot = window_->grab().toImage();
+    const QPoint corner = !box ? place.bottomRight()
+                          : qobject_cast<QLineEdit*>(control)
+                              ? QPoint(place.right() - 6, place.center().y())
+                              : QPoint(place.center().x(), place.bottom() - 6);
+    QCOMPARE(shot.pixelColor(corner), ground);
+    // Text drawn smoothed is the ink scaled by how much of each pixel a glyph covers, so the
+    // brightest pixel shows the ink's hue; the caption's extent is every pixel that is not ground.
+    QColor brightest = ground;
+    int left = place.right(), right = place.left();
+    // Inside a box's frame and scroll bar, which keep the platform's colours.
+    const QRect text = box ? place.adjusted(4, 4, -24, -4) : place;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+      for (int x = text.left(); x <= text.right(); ++x) {
+        const QColor pixel = shot.pixelColor(x, y);
+        if (Brightness(pixel) > Brightness(brightest)) brightest = pixel;
+        if (box || pixel == ground) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    const double cover = Brightness(brightest) / 255.0;
+    const bool inked = cover >= 0.6 && qAbs(brightest.red() - ink.red() * cover) <= 32 &&
+                       qAbs(brightest.green() - ink.green() * cover) <= 32 &&
+                       qAbs(brightest.blue() - ink.blue() * cover) <= 32;
+    QVERIFY2(inked, qPrintable(QStringLiteral("the brightest pixel is ") + brightest.name()));
+    if (box) return;
+    QVERIFY2(left <= right, "no caption drawn");
+    if (alignment == "left") QVERIFY2(left - place.left() <= 4, qPrintable(QString::number(left)));
+    if (alignment == "centred") {
+      const int off = (left + right + 1) / 2 - (place.left() + place.right() + 1) / 2;
+      QVERIFY2(qAbs(off) <= 2, qPrintable(QStringLiteral("%1 off the centre").arg(off)));
+    }
+  }
 
-    QPalette::ColorRole inkRole = QPalette::WindowText, groundRole = QPalette::Window;
-    if (kind == "line" || kind == "box") {
-      inkRole = QPalette::Text;
-      groundRole = QPalette::Base;
-      QVERIFY(!control->property("readOnly").toBool());
+  // No control covers another, and all are inside the window's client area. The captions over the
+  // boxes and under the five cipher buttons are a pixel taller than the gap they stand in, so each
+  // shares one row of pixels with its control; more than that is a control out of place.
+  void noTwoControlsOverlap() {
+    QList<const QWidget*> seen;
+    for (const QWidget* control : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisible()) continue;
+      QVERIFY2(QRect(0, 0, 535, 418).contains(control->geometry()),
+               qPrintable(control->objectName()));
+      for (const QWidget* other : seen) {
+        const QRect shared = control->geometry() & other->geometry();
+        QVERIFY2(
+            shared.width() <= 1 || shared.height() <= 1,
+            qPrintable(control->objectName() + QStringLiteral(" covers ") + other->objectName()));
+      }
+      seen << control;
     }
-    if (kind == "line") QVERIFY(qobject_cast<QLineEdit*>(control));
-    if (kind == "box") {
-      auto* box = qobject_cast<vantrel::TextBox*>(control);
-      QVERIFY(box);
-      QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-      QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-      QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    }
-    if (kind == "button") {
-      auto* button = qobject_cast<QPushButton*>(control);
-      QVERIFY(button);
-      QCOMPARE(button->text(), caption);
-      QVERIFY(!button->isDefault());
-      inkRole = QPalette::ButtonText;
-      groundRole = QPalette::Button;
-    }
-    if (kind == "label") {
-      auto* label = qobject_cast<QLabel*>(control);
-      QVERIFY(label);
-      QCOMPARE(label->text(), caption);
-      QCOMPARE(static_cast<int>(label->alignment()), alignment);
-      QVERIFY(label->wordWrap());
-      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    }
-    if (kind.endsWith("picture")) {
-      auto* picture = qobject_cast<vantrel::PictureBox*>(control);
-      QVERIFY(picture);
-      const bool hidden = kind == "hidden picture";
-      QCOMPARE(picture->isVisible(), !hidden);
-      QCOMPARE(picture->frameShape() == QFrame::NoFrame, hidden);
-      QVERIFY(picture->pixmap().isNull());
-    }
-    QCOMPARE(control->palette().color(inkRole), ink.isValid() ? ink : Platform(inkRole));
-    QCOMPARE(control->palette().color(groundRole),
-             ground.isValid() ? ground : Platform(groundRole));
-    if (kind == "label" || kind == "box" || kind == "line") {
-      // What is drawn, not only what is set: a corner free of text shows the ground colour.
-      const QImage shot = window_->grab().toImage();
-      const QPoint inside = kind == "label"  ? place.bottomRight()
-                            : kind == "line" ? QPoint(place.right() - 6, place.center().y())
-                                             : QPoint(place.center().x(), place.bottom() - 6);
-      QCOMPARE(shot.pixelColor(inside), ground);
-    }
+    QCOMPARE(seen.size(), 23);  // the hidden picture box aside
+  }
+
+  // The Tab key visits the boxes, Paste, Copy, the three letter-cipher buttons, the three
+  // visible picture boxes and then the two RC4 buttons, as a screen reader announces them.
+  void tabOrder() {
+    const QStringList expected{
+        QStringLiteral("Keyword:"),
+        QStringLiteral("Input: (Enter the text to encipher/decipher here)"),
+        QStringLiteral("Output:"),
+        QStringLiteral("Paste"),
+        QStringLiteral("Copy"),
+        QStringLiteral("Encipher"),
+        QStringLiteral("Decipher"),
+        QStringLiteral("ROT13"),
+        QStringLiteral("Turning globe"),
+        QStringLiteral("Radar screen"),
+        QStringLiteral("Scrolling hexadecimal digits"),
+        QStringLiteral("RC4 Encipher"),
+        QStringLiteral("RC4 Decipher"),
+    };
+    QStringList announced;
+    for (const QWidget* control : TabCycle())
+      announced << QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                       ->text(QAccessible::Name);
+    QCOMPARE(announced, expected);
   }
 
   void windowIsBlackCentredAndResizableWithControlsInPlace() {
@@ -229,9 +316,9 @@ class WindowTest : public QObject {
   // The user's text is drawn at the platform's size, like the rest of the desktop.
   void boxesKeepThePlatformFont_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("keyword box") << "Text3";
-    QTest::newRow("input box") << "Text1";
-    QTest::newRow("output box") << "Text2";
+    QTest::newRow("keyword box") << controls::kKeywordBox.name;
+    QTest::newRow("input box") << controls::kInputBox.name;
+    QTest::newRow("output box") << controls::kOutputBox.name;
   }
   void boxesKeepThePlatformFont() {
     QFETCH(QString, name);
@@ -272,8 +359,8 @@ class WindowTest : public QObject {
       shrunk << name;
     }
     // The longest caption of the 81-pixel buttons needs it; the shortest does not.
-    QVERIFY(shrunk.contains("RC4Decipher"));
-    QVERIFY(kept.contains("Command5"));
+    QVERIFY(shrunk.contains(controls::kRc4DecipherButton.name));
+    QVERIFY(kept.contains(controls::kRot13Button.name));
   }
 
   // The caption fits by the font's own measure too, not only by the style's: a few pixels of air
@@ -293,7 +380,7 @@ class WindowTest : public QObject {
       QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                qPrintable(text));
     }
-    for (const char* name : {"Label1", "Label2"}) {
+    for (const char* name : {controls::kPasteCaption.name, controls::kCopyCaption.name}) {
       const auto* label = window_->findChild<QLabel*>(name);
       const QFontMetrics metrics(label->font());
       QVERIFY(metrics.horizontalAdvance(label->text()) > label->width());
@@ -302,13 +389,13 @@ class WindowTest : public QObject {
   }
 
   void startUp() {
-    auto* keyword = window_->findChild<QLineEdit*>("Text3");
+    auto* keyword = window_->findChild<QLineEdit*>(controls::kKeywordBox.name);
     QCOMPARE(QApplication::focusWidget(), keyword);
     QCOMPARE(keyword->text(), kPrompt);
     QCOMPARE(keyword->selectionStart(), 0);
     QCOMPARE(keyword->selectedText(), kPrompt);
-    QCOMPARE(Box("Text1")->text(), QString());
-    QCOMPARE(Box("Text2")->text(), QString());
+    QCOMPARE(Box(controls::kInputBox.name)->text(), QString());
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
     QVERIFY(messages_.isEmpty());
     // The first key replaces the prompt.
     QTest::keyClicks(keyword, QStringLiteral("z"));
@@ -324,17 +411,22 @@ class WindowTest : public QObject {
     const auto row = [](const char* why, const char* name, Qt::Key key, bool presses) {
       QTest::newRow(why) << QString::fromLatin1(name) << static_cast<int>(key) << presses;
     };
-    row("Enter in the keyword box presses no button", "Text3", Qt::Key_Return, false);
-    row("keypad Enter in the keyword box neither", "Text3", Qt::Key_Enter, false);
-    row("Escape in the keyword box presses nothing", "Text3", Qt::Key_Escape, false);
-    row("Enter on a focused Encipher enciphers", "Command3", Qt::Key_Return, true);
-    row("keypad Enter on it too", "Command3", Qt::Key_Enter, true);
-    row("Space on it, as before", "Command3", Qt::Key_Space, true);
-    row("Escape on it presses nothing", "Command3", Qt::Key_Escape, false);
-    row("Enter on a focused Paste pastes", "Command1", Qt::Key_Return, true);
-    row("Enter on a focused RC4 Decipher, the last in the Tab order", "RC4Decipher", Qt::Key_Return,
+    row("Enter in the keyword box presses no button", controls::kKeywordBox.name, Qt::Key_Return,
+        false);
+    row("keypad Enter in the keyword box neither", controls::kKeywordBox.name, Qt::Key_Enter,
+        false);
+    row("Escape in the keyword box presses nothing", controls::kKeywordBox.name, Qt::Key_Escape,
+        false);
+    row("Enter on a focused Encipher enciphers", controls::kEncipherButton.name, Qt::Key_Return,
         true);
-    row("Enter on a focused picture box presses nothing", "Picture3", Qt::Key_Return, false);
+    row("keypad Enter on it too", controls::kEncipherButton.name, Qt::Key_Enter, true);
+    row("Space on it, as before", controls::kEncipherButton.name, Qt::Key_Space, true);
+    row("Escape on it presses nothing", controls::kEncipherButton.name, Qt::Key_Escape, false);
+    row("Enter on a focused Paste pastes", controls::kPasteButton.name, Qt::Key_Return, true);
+    row("Enter on a focused RC4 Decipher, the last in the Tab order",
+        controls::kRc4DecipherButton.name, Qt::Key_Return, true);
+    row("Enter on a focused picture box presses nothing", controls::kRadarBox.name, Qt::Key_Return,
+        false);
   }
   void keysOnAFocusedControl() {
     QFETCH(QString, name);
@@ -343,13 +435,14 @@ class WindowTest : public QObject {
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control);
     const auto prepare = [this] {
-      Box("Text1")->setText(QStringLiteral("6E 49 86 59 6D EB 38 74 "));
-      Box("Text2")->setText(QString());
+      Box(controls::kInputBox.name)->setText(QStringLiteral("6E 49 86 59 6D EB 38 74 "));
+      Box(controls::kOutputBox.name)->setText(QString());
       QGuiApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
     };
     const auto boxes = [this] {
-      return QStringList{window_->findChild<QLineEdit*>("Text3")->text(), Box("Text1")->text(),
-                         Box("Text2")->text()};
+      return QStringList{window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->text(),
+                         Box(controls::kInputBox.name)->text(),
+                         Box(controls::kOutputBox.name)->text()};
     };
     prepare();
     const QStringList untouched = boxes();
@@ -376,7 +469,7 @@ class WindowTest : public QObject {
     for (const int number : {2, 3, 4}) {
       vantrel::PictureBox* picture = window_->Picture(number);
       picture->SetPicture(frame);
-      window_->findChild<QLineEdit*>("Text3")->setFocus();
+      window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setFocus();
       const QImage unfocused = picture->grab().toImage();
       picture->setFocus();
       QCOMPARE(QApplication::focusWidget(), picture);
@@ -387,7 +480,7 @@ class WindowTest : public QObject {
       QCOMPARE(focused.pixelColor(middle), unfocused.pixelColor(middle));
       const QPoint edge(middle.x(), picture->contentsRect().top());
       QVERIFY(focused.pixelColor(edge) != unfocused.pixelColor(edge));
-      window_->findChild<QLineEdit*>("Text3")->setFocus();
+      window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setFocus();
       QCOMPARE(picture->grab().toImage(), unfocused);
     }
   }
@@ -395,7 +488,7 @@ class WindowTest : public QObject {
   void commands_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("keyword");  // empty: the start-up prompt stays
-    QTest::addColumn<QString>("input");    // typed into Text1
+    QTest::addColumn<QString>("input");    // typed into the input box
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* why, const char* button, const char* keyword, QString input,
                         QString expected) {
@@ -403,26 +496,31 @@ class WindowTest : public QObject {
                          << expected;
     };
     // ZEBRA: cipher alphabet ZCINTYEDJOUBFKPVRGLQWAHMSX, worked out by hand from the grid.
-    row("Encipher writes groups of five", "Command3", "zebra", "Hello World", "DTBBP HPGBN ");
-    row("Encipher drops what is not A-Z, outside characters too", "Command3", "zebra",
-        Q(u"He-llo, \u0101W\u00E9orld\u2603!"), "DTBBP HPGBN ");
-    row("Decipher undoes it, blanks kept", "Command4", "zebra", "DTBBP HPGBN ", "HELLO WORLD ");
-    row("Decipher drops outside characters", "Command4", "zebra", Q(u"DT\u0101BBP"), "HELLO");
+    row("Encipher writes groups of five", controls::kEncipherButton.name, "zebra", "Hello World",
+        "DTBBP HPGBN ");
+    row("Encipher drops what is not A-Z, outside characters too", controls::kEncipherButton.name,
+        "zebra", Q(u"He-llo, \u0101W\u00E9orld\u2603!"), "DTBBP HPGBN ");
+    row("Decipher undoes it, blanks kept", controls::kDecipherButton.name, "zebra", "DTBBP HPGBN ",
+        "HELLO WORLD ");
+    row("Decipher drops outside characters", controls::kDecipherButton.name, "zebra",
+        Q(u"DT\u0101BBP"), "HELLO");
     // The prompt's first six distinct letters ENTRAK: cipher alphabet EBIQYNCJSZTDLURFMVAGOWKHPX.
-    row("the start-up prompt is a keyword", "Command3", "", "abc", "EBI");
-    row("ROT13 upper-cases and turns", "Command5", "", "abc", "NOP");
-    row("ROT13 at the ends of the alphabet", "Command5", "", "Mz N", "ZM A");
-    row("ROT13 keeps set characters that are no A-Z", "Command5", "", Q(u"\u00E9 1!"),
-        Q(u"\u00C9 1!"));
-    row("ROT13 passes outside characters through", "Command5", "", Q(u"z\u0101\u2603"),
-        Q(u"M\u0101\u2603"));
+    row("the start-up prompt is a keyword", controls::kEncipherButton.name, "", "abc", "EBI");
+    row("ROT13 upper-cases and turns", controls::kRot13Button.name, "", "abc", "NOP");
+    row("ROT13 at the ends of the alphabet", controls::kRot13Button.name, "", "Mz N", "ZM A");
+    row("ROT13 keeps set characters that are no A-Z", controls::kRot13Button.name, "",
+        Q(u"\u00E9 1!"), Q(u"\u00C9 1!"));
+    row("ROT13 passes outside characters through", controls::kRot13Button.name, "",
+        Q(u"z\u0101\u2603"), Q(u"M\u0101\u2603"));
     // The RC4 outputs come from an independent RC4 implementation.
-    row("RC4 Encipher", "RC4Encipher", "Key12", "Hi there", "6E 49 86 59 6D EB 38 74 ");
-    row("RC4 key: the first five letters or digits", "RC4Encipher", "S-e c!r e t", "Attack at dawn",
-        "14 24 6F 1C CF E5 57 13 C9 22 02 F6 D3 1F ");
-    row("RC4 Encipher of nothing", "RC4Encipher", "Key12", "", "");
-    row("RC4 Decipher", "RC4Decipher", "Key12", "6E 49 86 59 6D EB 38 74 ", "Hi there");
-    row("RC4 Decipher skips outside characters", "RC4Decipher", "Key12",
+    row("RC4 Encipher", controls::kRc4EncipherButton.name, "Key12", "Hi there",
+        "6E 49 86 59 6D EB 38 74 ");
+    row("RC4 key: the first five letters or digits", controls::kRc4EncipherButton.name,
+        "S-e c!r e t", "Attack at dawn", "14 24 6F 1C CF E5 57 13 C9 22 02 F6 D3 1F ");
+    row("RC4 Encipher of nothing", controls::kRc4EncipherButton.name, "Key12", "", "");
+    row("RC4 Decipher", controls::kRc4DecipherButton.name, "Key12", "6E 49 86 59 6D EB 38 74 ",
+        "Hi there");
+    row("RC4 Decipher skips outside characters", controls::kRc4DecipherButton.name, "Key12",
         Q(u"6E\u0101 49 86 59 6D EB 38 74 "), "Hi there");
   }
   void commands() {
@@ -430,20 +528,20 @@ class WindowTest : public QObject {
     QFETCH(QString, keyword);
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    auto* keywordBox = window_->findChild<QLineEdit*>("Text3");
+    auto* keywordBox = window_->findChild<QLineEdit*>(controls::kKeywordBox.name);
     if (!keyword.isEmpty()) {
       keywordBox->selectAll();
       QTest::keyClicks(keywordBox, keyword);
     }
     const QString keywordText = keywordBox->text();
-    Type(Box("Text1"), input);
-    QCOMPARE(Box("Text1")->text(), input);
-    QTest::keyClicks(Box("Text2"), QStringLiteral("stale"));
+    Type(Box(controls::kInputBox.name), input);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), input);
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("stale"));
     Click(button);
-    QCOMPARE(Box("Text2")->text(), expected);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), expected);
     Click(button);  // twice gives the same
-    QCOMPARE(Box("Text2")->text(), expected);
-    QCOMPARE(Box("Text1")->text(), input);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), expected);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), input);
     QCOMPARE(keywordBox->text(), keywordText);
     QVERIFY(messages_.isEmpty());
   }
@@ -453,88 +551,89 @@ class WindowTest : public QObject {
   void rc4RoundTripThroughTheClipboardIsExact() {
     const QString original = EveryCode() + Q(u"\r\n\0 end\r"sv);
     QGuiApplication::clipboard()->setText(original);
-    Click("Command1");
-    QCOMPARE(Box("Text1")->text(), original);
-    Click("RC4Encipher");
-    QCOMPARE(Box("Text2")->text().size(), 3 * original.size());
-    Click("Command2");
-    Click("Command1");
-    Click("RC4Decipher");
-    Click("Command2");
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), original);
+    Click(controls::kRc4EncipherButton.name);
+    QCOMPARE(Box(controls::kOutputBox.name)->text().size(), 3 * original.size());
+    Click(controls::kCopyButton.name);
+    Click(controls::kPasteButton.name);
+    Click(controls::kRc4DecipherButton.name);
+    Click(controls::kCopyButton.name);
     QCOMPARE(QGuiApplication::clipboard()->text(), original);
     QVERIFY(messages_.isEmpty());
   }
 
   void pasteReplacesTheWholeInputAndClearsTheOutput() {
-    QTest::keyClicks(Box("Text1"), QStringLiteral("old text"));
-    Box("Text1")->selectAll();
-    QTextCursor part = Box("Text1")->textCursor();
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("old text"));
+    Box(controls::kInputBox.name)->selectAll();
+    QTextCursor part = Box(controls::kInputBox.name)->textCursor();
     part.setPosition(1);
     part.setPosition(3, QTextCursor::KeepAnchor);
-    Box("Text1")->setTextCursor(part);
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
+    Box(controls::kInputBox.name)->setTextCursor(part);
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
     QGuiApplication::clipboard()->setText(QStringLiteral("new"));
-    Click("Command1");
-    QCOMPARE(Box("Text1")->text(), QStringLiteral("new"));
-    QCOMPARE(Box("Text2")->text(), QString());
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), QStringLiteral("new"));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("new"));
   }
 
   void pasteOfTheSameTextClearsNothing() {
-    QTest::keyClicks(Box("Text1"), QStringLiteral("same"));
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("same"));
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
     QGuiApplication::clipboard()->setText(QStringLiteral("same"));
-    Click("Command1");
-    QCOMPARE(Box("Text2")->text(), QStringLiteral("out"));
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("out"));
   }
 
   void pasteWithoutTextOnTheClipboardEmptiesTheInput() {
-    QTest::keyClicks(Box("Text1"), QStringLiteral("in"));
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("in"));
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
     auto* data = new QMimeData;
     data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02", 2));
     QGuiApplication::clipboard()->setMimeData(data);
-    Click("Command1");
-    QCOMPARE(Box("Text1")->text(), QString());
-    QCOMPARE(Box("Text2")->text(), QString());
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), QString());
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
   }
 
   void copyTakesTheWholeOutputWithTheUsersEdits() {
-    QTest::keyClicks(Box("Text1"), QStringLiteral("abc"));
-    Click("Command5");
-    QTest::keyClicks(Box("Text2"), QStringLiteral("!"));  // the caret is at the start
-    QTextCursor part = Box("Text2")->textCursor();
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("abc"));
+    Click(controls::kRot13Button.name);
+    QTest::keyClicks(Box(controls::kOutputBox.name),
+                     QStringLiteral("!"));  // the caret is at the start
+    QTextCursor part = Box(controls::kOutputBox.name)->textCursor();
     part.setPosition(1);
     part.setPosition(2, QTextCursor::KeepAnchor);
-    Box("Text2")->setTextCursor(part);
-    Click("Command2");
+    Box(controls::kOutputBox.name)->setTextCursor(part);
+    Click(controls::kCopyButton.name);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("!NOP"));
-    QCOMPARE(Box("Text2")->text(), QStringLiteral("!NOP"));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("!NOP"));
   }
 
   void copyOfAnEmptyOutputDropsTheOldClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("previous"));
-    Click("Command2");
+    Click(controls::kCopyButton.name);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
 
   void onlyAChangeOfTheInputClearsTheOutput() {
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
-    auto* keyword = window_->findChild<QLineEdit*>("Text3");
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
+    auto* keyword = window_->findChild<QLineEdit*>(controls::kKeywordBox.name);
     QTest::keyClicks(keyword, QStringLiteral("k"));
-    QTest::keyClicks(Box("Text2"), QStringLiteral("!"));
-    QCOMPARE(Box("Text2")->text(), QStringLiteral("out!"));
-    QTest::keyClicks(Box("Text1"), QStringLiteral("x"));
-    QCOMPARE(Box("Text2")->text(), QString());
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("!"));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("out!"));
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("x"));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
 
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
-    QTest::keyClick(Box("Text1"), Qt::Key_Backspace);
-    QCOMPARE(Box("Text2")->text(), QString());
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
+    QTest::keyClick(Box(controls::kInputBox.name), Qt::Key_Backspace);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
 
-    QTest::keyClicks(Box("Text2"), QStringLiteral("out"));
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("out"));
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-    QTest::keyClick(Box("Text1"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Box("Text2")->text(), QString());
+    QTest::keyClick(Box(controls::kInputBox.name), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
   }
 
   void warnings_data() {
@@ -543,25 +642,22 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("expected");
     const QString hexWarning = QStringLiteral("Vantrel|Error in Hex string! (4 )");
-    QTest::newRow("Encipher: four distinct letters") << "Command3"
-                                                     << "abcd dcba"
-                                                     << "text" << QStringList{kKeywordWarning};
-    QTest::newRow("Decipher: an empty keyword") << "Command4"
-                                                << ""
+    QTest::newRow("Encipher: four distinct letters")
+        << controls::kEncipherButton.name << "abcd dcba"
+        << "text" << QStringList{kKeywordWarning};
+    QTest::newRow("Decipher: an empty keyword") << controls::kDecipherButton.name << ""
                                                 << "text" << QStringList{kKeywordWarning};
     QTest::newRow("letter ciphers count distinct letters only")
-        << "Command3"
-        << "aaaaa11111"
+        << controls::kEncipherButton.name << "aaaaa11111"
         << "text" << QStringList{kKeywordWarning};
-    QTest::newRow("RC4 Encipher: four letters or digits") << "RC4Encipher"
-                                                          << "a-b c!d"
-                                                          << "text" << QStringList{kKeywordWarning};
+    QTest::newRow("RC4 Encipher: four letters or digits")
+        << controls::kRc4EncipherButton.name << "a-b c!d"
+        << "text" << QStringList{kKeywordWarning};
     QTest::newRow("RC4 Encipher: the keyword is checked before the input")
-        << "RC4Encipher"
-        << "abcd" << Q(u"\u0101") << QStringList{kKeywordWarning};
+        << controls::kRc4EncipherButton.name << "abcd" << Q(u"\u0101")
+        << QStringList{kKeywordWarning};
     QTest::newRow("RC4 Decipher: hex message first, then the keyword warning")
-        << "RC4Decipher"
-        << "ab"
+        << controls::kRc4DecipherButton.name << "ab"
         << "4F 4 " << QStringList{hexWarning, kKeywordWarning};
   }
   // The keyword warning stops the command and keeps everything the user typed.
@@ -570,34 +666,34 @@ class WindowTest : public QObject {
     QFETCH(QString, keyword);
     QFETCH(QString, input);
     QFETCH(QStringList, expected);
-    auto* keywordBox = window_->findChild<QLineEdit*>("Text3");
+    auto* keywordBox = window_->findChild<QLineEdit*>(controls::kKeywordBox.name);
     keywordBox->setText(keyword);
-    Type(Box("Text1"), input);
-    QTest::keyClicks(Box("Text2"), QStringLiteral("kept"));
+    Type(Box(controls::kInputBox.name), input);
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("kept"));
     Click(button);
     QCOMPARE(messages_, expected);
-    QCOMPARE(Box("Text1")->text(), input);
-    QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+    QCOMPARE(Box(controls::kInputBox.name)->text(), input);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("kept"));
     QCOMPARE(keywordBox->text(), keyword);
     QCOMPARE(QApplication::focusWidget(), keywordBox);
     QVERIFY(window_->isVisible());
   }
 
   void hexWarningLetsTheCommandGoOn() {
-    window_->findChild<QLineEdit*>("Text3")->setText(QStringLiteral("Key12"));
-    QTest::keyClicks(Box("Text1"), QStringLiteral("6E 4 "));
-    Click("RC4Decipher");
+    window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setText(QStringLiteral("Key12"));
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("6E 4 "));
+    Click(controls::kRc4DecipherButton.name);
     QCOMPARE(messages_, QStringList{QStringLiteral("Vantrel|Error in Hex string! (4 )")});
     // 6E gives back the "H" of "Hi there"; code 0 takes the key stream byte 0x49 ^ 'i', a blank.
-    QCOMPARE(Box("Text2")->text(), Q(u"H "));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), Q(u"H "));
   }
 
   void rc4EncipherRefusesCharactersOutsideTheSet() {
-    window_->findChild<QLineEdit*>("Text3")->setText(QStringLiteral("Key12"));
+    window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setText(QStringLiteral("Key12"));
     QGuiApplication::clipboard()->setText(Q(u"na\u00EFve \u0101\u03A9\u0101\u200B\U0001F600"));
-    Click("Command1");
-    QTest::keyClicks(Box("Text2"), QStringLiteral("kept"));
-    Click("RC4Encipher");
+    Click(controls::kPasteButton.name);
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("kept"));
+    Click(controls::kRc4EncipherButton.name);
     QCOMPARE(messages_.size(), 1);
     const QString message = messages_.front();
     QVERIFY2(message.startsWith(QStringLiteral("Vantrel|")), qPrintable(message));
@@ -606,15 +702,15 @@ class WindowTest : public QObject {
                                 u"\"\U0001F600\" (U+1F600).")),
              qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("U+00EF")));
-    QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QStringLiteral("kept"));
   }
 
   void rc4EncipherNamesTenOutsideCharactersAtMost() {
-    window_->findChild<QLineEdit*>("Text3")->setText(QStringLiteral("Key12"));
+    window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setText(QStringLiteral("Key12"));
     QString greek;
     for (char16_t c = 0x3B1; c < 0x3B1 + 12; ++c) greek += QChar(c);
-    Type(Box("Text1"), greek);
-    Click("RC4Encipher");
+    Type(Box(controls::kInputBox.name), greek);
+    Click(controls::kRc4EncipherButton.name);
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.front().count(QStringLiteral("(U+03")), 10);
     QVERIFY(messages_.front().contains(QStringLiteral("(U+03BA), ...")));
@@ -646,8 +742,12 @@ class WindowTest : public QObject {
   }
 
   void picturesAndBackgroundAreReachable() {
+    // By their layout number: the hidden one first, then the three that animate.
+    const controls::Control* numbered[] = {&controls::kBackgroundBox, &controls::kGlobeBox,
+                                           &controls::kRadarBox, &controls::kHexDigitsBox};
     for (int number = 1; number <= 4; ++number) {
-      QCOMPARE(window_->Picture(number)->objectName(), QStringLiteral("Picture%1").arg(number));
+      QCOMPARE(window_->Picture(number)->objectName(),
+               QString::fromLatin1(numbered[number - 1]->name));
     }
     QPixmap tile(10, 10);
     tile.fill(Qt::red);
@@ -685,16 +785,16 @@ class WindowTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  // The controls the Tab key visits from Text3 until it comes back there.
-  QStringList TabCycle() {
-    auto* start = window_->findChild<QWidget*>("Text3");
+  // The controls the Tab key visits from the keyword box until it comes back there.
+  QList<QWidget*> TabCycle() {
+    auto* start = window_->findChild<QWidget*>(controls::kKeywordBox.name);
     start->setFocus();
-    QStringList cycle{start->objectName()};
+    QList<QWidget*> cycle{start};
     for (int n = 0; n < 30; ++n) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* now = QApplication::focusWidget();
       if (now == start) return cycle;
-      cycle << now->objectName();
+      cycle << now;
     }
     return {};
   }

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/controls.h"
 #include "app/text_box.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
 
+namespace controls = vantrel::controls;
 using vantrel::testing::RecordingWindow;
 
 constexpr int kPatienceMs = 10000;
@@ -68,12 +70,12 @@ class X11ClipboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     Xclip({"-t", "UTF8_STRING", "-i"}, given);
     QTest::qWait(100);  // the window hears that it no longer owns the clipboard
-    window->findChild<QPushButton*>("Command1")->click();
-    const QString pasted = window->findChild<vantrel::TextBox*>("Text1")->text();
+    window->findChild<QPushButton*>(controls::kPasteButton.name)->click();
+    const QString pasted = window->findChild<vantrel::TextBox*>(controls::kInputBox.name)->text();
     QCOMPARE(pasted.size(), QString::fromUtf8(given).size());
     QCOMPARE(pasted.toUtf8(), given);
-    window->findChild<QPushButton*>("Command5")->click();
-    window->findChild<QPushButton*>("Command2")->click();
+    window->findChild<QPushButton*>(controls::kRot13Button.name)->click();
+    window->findChild<QPushButton*>(controls::kCopyButton.name)->click();
     QCOMPARE(Xclip({"-t", "UTF8_STRING", "-o"}), rot13);
     QVERIFY(messages.isEmpty());
   }

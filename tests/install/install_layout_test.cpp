@@ -88,7 +88,7 @@ TEST_F(InstallLayout, EveryFileLandsInItsPlace) {
       {"share/man/man1/vantrel.1.gz", false, "man vantrel, compressed"},
       {"share/doc/vantrel/copyright", false, "the licence, where Debian looks for it"},
       {"share/doc/vantrel/changelog.gz", false, "the changelog, where Debian looks for it"},
-      {"share/Corvane/binary5.gif", false, "the background, in the data folder beside bin"},
+      {"share/vantrel/binary5.gif", false, "the background, in the data folder beside bin"},
   };
   for (const auto& row : rows) {
     const QFileInfo file(Installed(row.path));
@@ -126,7 +126,7 @@ TEST_F(InstallLayout, MetainfoAndDesktopEntryAgree) {
 
 TEST_F(InstallLayout, InstalledProgramFindsAndLoadsItsBackground) {
   const QString path = vantrel::backgroundPath(Installed("bin"));
-  EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(Installed("share/Corvane/binary5.gif")));
+  EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(Installed("share/vantrel/binary5.gif")));
   EXPECT_EQ(Contents(path), Contents(QStringLiteral(VANTREL_ASSETS_DIR "/binary5.gif")));
   EXPECT_EQ(vantrel::TilePicture(path).outcome, vantrel::TileOutcome::Tiled);
 }
@@ -182,7 +182,7 @@ TEST(DebianPackage, DependsOnTheQtLibrariesAndHoldsTheProgram) {
         "./usr/share/metainfo/" + kAppId + ".metainfo.xml",
         "./usr/share/icons/hicolor/256x256/apps/" + kAppId + ".png",
         QStringLiteral("./usr/share/man/man1/vantrel-cli.1.gz"),
-        QStringLiteral("./usr/share/Corvane/binary5.gif")}) {
+        QStringLiteral("./usr/share/vantrel/binary5.gif")}) {
     EXPECT_TRUE(contents.out.contains(
         QRegularExpression(QStringLiteral(" %1$").arg(QRegularExpression::escape(path)),
                            QRegularExpression::MultilineOption)))

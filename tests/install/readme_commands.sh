@@ -85,7 +85,7 @@ for title in Running Installing; do
   done
 done
 # What the user-only install promised to lay out.
-for file in bin/vantrel bin/vantrel-cli share/Corvane/binary5.gif; do
+for file in bin/vantrel bin/vantrel-cli share/vantrel/binary5.gif; do
   [[ -f "$work/home/.local/$file" ]] || { echo "~/.local/$file was not installed"; exit 1; }
 done
 echo "all $ran README commands ran"

@@ -32,9 +32,9 @@ TEST(BackgroundPath, IsTheDataFolderBesideTheProgramsFolder) {
     const char* path;
     const char* why;
   } rows[] = {
-      {"/usr/bin", "/usr/share/Corvane/binary5.gif", "a system installation"},
-      {"/opt/vantrel/bin/", "/opt/vantrel/share/Corvane/binary5.gif", "a trailing slash"},
-      {"/home/me/build/app", "/home/me/build/share/Corvane/binary5.gif", "the build tree"},
+      {"/usr/bin", "/usr/share/vantrel/binary5.gif", "a system installation"},
+      {"/opt/vantrel/bin/", "/opt/vantrel/share/vantrel/binary5.gif", "a trailing slash"},
+      {"/home/me/build/app", "/home/me/build/share/vantrel/binary5.gif", "the build tree"},
   };
   for (const auto& row : rows)
     EXPECT_EQ(backgroundPath(QString::fromUtf8(row.applicationDir)), QString::fromUtf8(row.path))

@@ -7,6 +7,7 @@
 #include "app/animation/emblem_animation.h"
 #include "app/animation/image_list.h"
 #include "app/animation/window_icon.h"
+#include "app/controls.h"
 
 namespace vantrel {
 namespace {
@@ -85,7 +86,7 @@ class EmblemAnimationTest : public QObject {
     }
     const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1};
     for (int frame : expected) {
-      animation.Timer1_Timer();
+      animation.ShowNextFrame();
       QCOMPARE(animation.frameIndex(), frame);
       for (int n = 0; n < 3; ++n)
         QCOMPARE(pixels(boxes.boxes[n]->pixmap()), pixels(animation.imageList(n + 1).image(frame)));
@@ -97,7 +98,7 @@ class EmblemAnimationTest : public QObject {
     EmblemAnimation animation(boxes.boxes[0].get(), boxes.boxes[1].get(), boxes.boxes[2].get());
     std::vector<QImage> shown;
     for (int tick = 0; tick < 9; ++tick) {
-      animation.Timer1_Timer();
+      animation.ShowNextFrame();
       shown.push_back(pixels(boxes.boxes[0]->pixmap()));
     }
     const int sameAs[] = {0, 1, 2, 3, 0, 3, 2, 1, 0};  // A B C D A D C B, then A again
@@ -125,7 +126,7 @@ class EmblemAnimationTest : public QObject {
     EmblemAnimation animation(boxes.boxes[0].get(), boxes.boxes[1].get(), boxes.boxes[2].get());
     const QSize frames[] = {{47, 19}, {72, 72}, {72, 42}};
     for (int tick = 0; tick < 2; ++tick) {
-      animation.Timer1_Timer();
+      animation.ShowNextFrame();
       for (int n = 0; n < 3; ++n) {
         const int border = 2 * boxes.boxes[n]->frameWidth();
         QCOMPARE(boxes.boxes[n]->size(), frames[n] + QSize(border, border));
@@ -134,10 +135,10 @@ class EmblemAnimationTest : public QObject {
     }
   }
 
-  void timer1TicksEveryHundredMilliseconds() {
+  void timerTicksEveryHundredMilliseconds() {
     Boxes boxes;
     EmblemAnimation animation(boxes.boxes[0].get(), boxes.boxes[1].get(), boxes.boxes[2].get());
-    QCOMPARE(animation.timer().objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(animation.timer().objectName(), QString::fromLatin1(controls::kAnimationTimer.name));
     QCOMPARE(animation.timer().interval(), 100);
     QVERIFY(animation.timer().isActive());
     QTRY_VERIFY_WITH_TIMEOUT(animation.frameIndex() >= 2, 2000);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/controls.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
 #include "tests/app/window_fixture.h"
@@ -23,6 +24,8 @@
 using namespace std::string_view_literals;
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 using vantrel::testing::EveryCode;
 using vantrel::testing::Q;
@@ -67,11 +70,11 @@ class WaylandClipboardTest : public QObject {
   void pasteTakesWhatAnotherProgramCopied_data() { texts_data(); }
   void pasteTakesWhatAnotherProgramCopied() {
     QFETCH(QString, text);
-    QTest::keyClicks(Box("Text2"), QStringLiteral("stale"));
+    QTest::keyClicks(Box(controls::kOutputBox.name), QStringLiteral("stale"));
     QVERIFY(CopyElsewhere(text.toUtf8(), kUtf8Text));
-    Click("Command1");
-    QCOMPARE(Box("Text1")->text(), text);
-    QCOMPARE(Box("Text2")->text(), QString());
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), text);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), QString());
   }
 
   // Other programs may offer only "text/plain" or nothing that is text at all.
@@ -88,23 +91,24 @@ class WaylandClipboardTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, type);
     QFETCH(QString, expected);
-    QTest::keyClicks(Box("Text1"), QStringLiteral("old"));
+    QTest::keyClicks(Box(controls::kInputBox.name), QStringLiteral("old"));
     QVERIFY(CopyElsewhere(bytes, type));
-    Click("Command1");
-    QCOMPARE(Box("Text1")->text(), expected);
+    Click(controls::kPasteButton.name);
+    QCOMPARE(Box(controls::kInputBox.name)->text(), expected);
   }
 
   void copyGivesAnotherProgramTheWholeOutput_data() { texts_data(); }
   void copyGivesAnotherProgramTheWholeOutput() {
     QFETCH(QString, text);
-    Box("Text2")->setText(text);
-    QTextCursor part = Box("Text2")->textCursor();  // a selection, which Copy ignores
+    Box(controls::kOutputBox.name)->setText(text);
+    QTextCursor part =
+        Box(controls::kOutputBox.name)->textCursor();  // a selection, which Copy ignores
     part.setPosition(0);
     part.setPosition(1, QTextCursor::KeepAnchor);
-    Box("Text2")->setTextCursor(part);
+    Box(controls::kOutputBox.name)->setTextCursor(part);
     QVERIFY(PressCopy());
     QCOMPARE(PasteElsewhere(), text.toUtf8());
-    QCOMPARE(Box("Text2")->text(), text);
+    QCOMPARE(Box(controls::kOutputBox.name)->text(), text);
   }
 
   void copyOfAnEmptyOutputDropsWhatAnotherProgramCopied() {
@@ -119,19 +123,19 @@ class WaylandClipboardTest : public QObject {
   // program, enciphered, out, back in, deciphered and out again, every byte as it was.
   void rc4RoundTripThroughTheCompositorIsExact() {
     const QString original = EveryCode() + Q(u"\r\n\0 end\r"sv);
-    window_->findChild<QLineEdit*>("Text3")->setText(QStringLiteral("Key12"));
+    window_->findChild<QLineEdit*>(controls::kKeywordBox.name)->setText(QStringLiteral("Key12"));
     QVERIFY(CopyElsewhere(original.toUtf8(), kUtf8Text));
-    Click("Command1");
-    Click("RC4Encipher");
-    const QString hex = Box("Text2")->text();
+    Click(controls::kPasteButton.name);
+    Click(controls::kRc4EncipherButton.name);
+    const QString hex = Box(controls::kOutputBox.name)->text();
     QCOMPARE(hex.size(), 3 * original.size());
     QVERIFY(PressCopy());
     const QByteArray carried = PasteElsewhere();
     QCOMPARE(carried, hex.toUtf8());
 
     QVERIFY(CopyElsewhere(carried, kUtf8Text));
-    Click("Command1");
-    Click("RC4Decipher");
+    Click(controls::kPasteButton.name);
+    Click(controls::kRc4DecipherButton.name);
     QVERIFY(PressCopy());
     QCOMPARE(PasteElsewhere(), original.toUtf8());
     QVERIFY(messages_.isEmpty());
@@ -149,7 +153,7 @@ class WaylandClipboardTest : public QObject {
   // Copy as a user presses it: with a real key through the compositor (see weston_seat.c), whose
   // serial the compositor wants before it lets the window take the clipboard.
   bool PressCopy() {
-    auto* copy = window_->findChild<QPushButton*>("Command2");
+    auto* copy = window_->findChild<QPushButton*>(controls::kCopyButton.name);
     copy->setFocus();
     QSignalSpy clicked(copy, &QPushButton::clicked);
     QFile keys(qEnvironmentVariable("VANTREL_WESTON_KEYS"));

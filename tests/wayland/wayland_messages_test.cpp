@@ -13,11 +13,14 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/controls.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
 #include "tests/app/window_fixture.h"
 
 namespace {
+
+namespace controls = vantrel::controls;
 
 const QString kKeywordWarning =
     QStringLiteral("Warning|Keyword must have at least 5 unique letters.");
@@ -81,18 +84,15 @@ class WaylandMessagesTest : public QObject {
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("Encipher: four distinct letters") << "Command3"
-                                                     << "abcd"
+    QTest::newRow("Encipher: four distinct letters") << controls::kEncipherButton.name << "abcd"
                                                      << "text" << QStringList{kKeywordWarning};
-    QTest::newRow("Decipher: an empty keyword") << "Command4"
-                                                << ""
+    QTest::newRow("Decipher: an empty keyword") << controls::kDecipherButton.name << ""
                                                 << "text" << QStringList{kKeywordWarning};
-    QTest::newRow("RC4 Encipher: four letters or digits") << "RC4Encipher"
-                                                          << "a-b c!d"
-                                                          << "text" << QStringList{kKeywordWarning};
+    QTest::newRow("RC4 Encipher: four letters or digits")
+        << controls::kRc4EncipherButton.name << "a-b c!d"
+        << "text" << QStringList{kKeywordWarning};
     QTest::newRow("RC4 Decipher: the hex message, then the keyword warning")
-        << "RC4Decipher"
-        << "ab"
+        << controls::kRc4DecipherButton.name << "ab"
         << "4F 4 " << QStringList{kHexWarning, kKeywordWarning};
   }
   // Every box is modal and in front with the focus; after the keyword warning the program goes on
@@ -102,9 +102,9 @@ class WaylandMessagesTest : public QObject {
     QFETCH(QString, keyword);
     QFETCH(QString, input);
     QFETCH(QStringList, expected);
-    auto* keywordBox = window_->findChild<QLineEdit*>("Text3");
-    auto* inputBox = window_->findChild<vantrel::TextBox*>("Text1");
-    auto* outputBox = window_->findChild<vantrel::TextBox*>("Text2");
+    auto* keywordBox = window_->findChild<QLineEdit*>(controls::kKeywordBox.name);
+    auto* inputBox = window_->findChild<vantrel::TextBox*>(controls::kInputBox.name);
+    auto* outputBox = window_->findChild<vantrel::TextBox*>(controls::kOutputBox.name);
     keywordBox->setText(keyword);
     inputBox->setText(input);
     outputBox->setText(QStringLiteral("kept"));
@@ -131,7 +131,8 @@ class WaylandMessagesTest : public QObject {
 
     // Still a working program: the next command runs.
     keywordBox->setText(QStringLiteral("zebra"));
-    QTest::mouseClick(window_->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<QPushButton*>(controls::kEncipherButton.name),
+                      Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), expected.size());
     QVERIFY(outputBox->text() != QStringLiteral("kept"));
   }
