@@ -4,16 +4,15 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/command/command_stream.h"
+#include "ciphers/command/outside_message.h"
 #include "ciphers/keyword_warning.h"
 
 namespace vantrel::commands {
 namespace {
-
-// How many characters outside the set the RC4 Encipher message names before it stops listing.
-constexpr std::size_t kOutsideShown = 10;
 
 std::u16string_view Utf16(const QString& text) {
   return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -45,19 +44,15 @@ QString FromLatin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A character named by its code point, and shown too where it can be seen.
-QString Named(char32_t character) {
-  const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QChar(u'0'));
-  if (!QChar::isPrint(character) || QChar::isSpace(character)) return code.toUpper();
-  return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&character, 1), code.toUpper());
-}
-
+// Named as the command line names them, shown where Qt can see them.
 Message OutsideCharacters(const std::vector<char32_t>& outside) {
   QStringList names;
-  for (std::size_t n = 0; n < outside.size() && n < kOutsideShown; ++n) {
-    names << Named(outside[n]);
+  for (std::size_t n = 0; n < outside.size() && n < kOutsideNamedAtMost; ++n) {
+    const char32_t c = outside[n];
+    const std::string name = NameOutsideCharacter(c, QChar::isPrint(c) && !QChar::isSpace(c));
+    names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
-  if (outside.size() > kOutsideShown) names << QStringLiteral("...");
+  if (outside.size() > kOutsideNamedAtMost) names << QStringLiteral("...");
   return {kProgramTitle,
           QStringLiteral("RC4 Encipher works on the Windows-1252 characters only, and the input "
                          "holds others: %1. Nothing was enciphered.")

@@ -230,29 +230,19 @@ void Vantrel::Copy() {
   clipboard->setText(outputBox_->text());
 }
 
-void Vantrel::Encipher() {
-  outputBox_->ReleaseDisplay();
-  ShowOutcome(commands::Encipher(inputBox_->text(), keywordBox_->text()));
-}
+void Vantrel::Encipher() { RunOnTheBoxes(Command::kEncipher); }
 
-void Vantrel::Decipher() {
-  outputBox_->ReleaseDisplay();
-  ShowOutcome(commands::Decipher(inputBox_->text(), keywordBox_->text()));
-}
+void Vantrel::Decipher() { RunOnTheBoxes(Command::kDecipher); }
 
-void Vantrel::Rot13() {
-  outputBox_->ReleaseDisplay();
-  ShowOutcome(commands::Rot13(inputBox_->text()));
-}
+void Vantrel::Rot13() { RunOnTheBoxes(Command::kRot13); }
 
-void Vantrel::RC4Encipher() {
-  outputBox_->ReleaseDisplay();
-  ShowOutcome(commands::RC4Encipher(inputBox_->text(), keywordBox_->text()));
-}
+void Vantrel::RC4Encipher() { RunOnTheBoxes(Command::kRC4Encipher); }
 
-void Vantrel::RC4Decipher() {
+void Vantrel::RC4Decipher() { RunOnTheBoxes(Command::kRC4Decipher); }
+
+void Vantrel::RunOnTheBoxes(Command command) {
   outputBox_->ReleaseDisplay();
-  ShowOutcome(commands::RC4Decipher(inputBox_->text(), keywordBox_->text()));
+  ShowOutcome(commands::Run(command, inputBox_->text(), keywordBox_->text()));
 }
 
 // The output box's display was let go while the command ran, so that a large old output is not

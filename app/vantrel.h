@@ -45,6 +45,8 @@ class Vantrel : public QWidget {
   void Rot13();
   void RC4Encipher();
   void RC4Decipher();
+  // One command on the boxes' text, the output box's display let go while it runs.
+  void RunOnTheBoxes(Command command);
   void ShowOutcome(const commands::Outcome& outcome);
 
   ShowMessage showMessage_;

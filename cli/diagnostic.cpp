@@ -9,7 +9,7 @@ namespace vantrel::cli {
 
 std::string Diagnostic(std::string_view message) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string line = "vantrel-cli: ";
+  std::string line(kMessagePrefix);
   line.reserve(line.size() + message.size() + 1);
   for (const char c : message) {
     const auto code = static_cast<unsigned char>(c);

@@ -9,7 +9,10 @@
 
 namespace vantrel::cli {
 
-// "vantrel-cli: " and the message, with each control character written as an escape (\n, \r, \t,
+// What every line on standard error begins with.
+inline constexpr std::string_view kMessagePrefix = "vantrel-cli: ";
+
+// kMessagePrefix and the message, with each control character written as an escape (\n, \r, \t,
 // \\ for a backslash, \xHH for any other code below 32 and for 127), then a line break.
 std::string Diagnostic(std::string_view message);
 

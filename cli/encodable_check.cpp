@@ -7,18 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "ciphers/charset/utf8.h"
 #include "ciphers/charset/utf8_stream.h"
+#include "ciphers/command/outside_message.h"
 #include "cli/fd_io.h"
 #include "cli/transcoder.h"
 
 namespace vantrel::cli {
 namespace {
 
-constexpr std::size_t kPiece = 64 * 1024;
-constexpr std::size_t kNamedAtMost = 10;
 constexpr char32_t kCharacters = 0x110000;
 
-std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+std::size_t Utf8Length(char32_t c) {
+  char bytes[4];
+  return static_cast<std::size_t>(charset::EncodeUtf8(c, bytes));
+}
 
 // The characters without a code, each counted once: the first few kept to be named, the others
 // only marked in a bit set of every Unicode character (136 KiB, whatever the input).
@@ -28,7 +31,7 @@ class OutsideList {
     if (seen_.empty()) seen_.resize(kCharacters);
     if (seen_[c]) return;
     seen_[c] = true;
-    if (named_.size() < kNamedAtMost) {
+    if (named_.size() < kOutsideNamedAtMost) {
       named_.push_back(c);
     } else {
       ++more_;
@@ -37,7 +40,9 @@ class OutsideList {
   bool Empty() const { return named_.empty(); }
   std::string Names() const {
     std::string text;
-    for (std::size_t n = 0; n < named_.size(); ++n) text += (n ? ", " : "") + Describe(named_[n]);
+    for (std::size_t n = 0; n < named_.size(); ++n) {
+      text += (n ? ", " : "") + NameOutsideCharacter(named_[n], true);
+    }
     if (more_) text += " and " + std::to_string(more_) + " other characters";
     return text;
   }
@@ -114,8 +119,9 @@ std::optional<Failure> CheckEncodable(const std::vector<int>& fds) {
   }
   if (valid) valid = scan.Finish();
   if (!valid) return NotUtf8(scan.InvalidAt());
-  if (!scan.Outside().Empty())
+  if (!scan.Outside().Empty()) {
     return NotEncodable(scan.Outside().Names(), "nothing was enciphered");
+  }
   for (std::size_t n = 0; n < fds.size(); ++n) {
     if (lseek(fds[n], starts[n], SEEK_SET) != starts[n]) {
       return Failure{"cannot go back to the start of the input after checking it"};

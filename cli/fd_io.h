@@ -11,6 +11,9 @@
 
 namespace vantrel::cli {
 
+// Input is read and output written in pieces of this size, which bounds the memory used.
+inline constexpr std::size_t kPiece = 64 * 1024;
+
 // Up to `size` bytes; 0 at the end of the input. A failure names `what`.
 std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size,
                                             std::string_view what = "the input");

@@ -13,13 +13,13 @@
 #include "ciphers/rot13/rot13.h"
 #include "fuzz/check.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/unicode_reference.h"
+#include "tests/support/unicode_reference.h"
 
 namespace {
 
 namespace charset = vantrel::charset;
 using vantrel::fuzz::ChunkedText;
-using vantrel::fuzz::ReferenceUtf8;
+using vantrel::testing::ReferenceUtf8;
 
 // The code of each character of the set, from the set's own table read backwards.
 class Codes {
@@ -70,7 +70,7 @@ void CheckCodesRoundTrip(const ChunkedText& input) {
   FUZZ_CHECK(back16.outside.empty());
 
   const std::string utf8 = charset::ToUtf8(codes);
-  const ReferenceUtf8 read = vantrel::fuzz::ReferenceDecodeUtf8(utf8);
+  const ReferenceUtf8 read = vantrel::testing::ReferenceDecodeUtf8(utf8);
   FUZZ_CHECK(!read.badAt);
   FUZZ_CHECK(read.chars.size() == codes.size());
   for (std::size_t n = 0; n < codes.size(); ++n) {
@@ -107,7 +107,7 @@ Streamed Stream(const ChunkedText& input, charset::Outside policy) {
 }
 
 void CheckUtf8(const ChunkedText& input) {
-  const ReferenceUtf8 read = vantrel::fuzz::ReferenceDecodeUtf8(input.text);
+  const ReferenceUtf8 read = vantrel::testing::ReferenceDecodeUtf8(input.text);
   const charset::Encoded expected = Expected(read.chars);
 
   const auto whole = charset::FromUtf8(input.text);
@@ -159,7 +159,7 @@ void CheckUtf8(const ChunkedText& input) {
   }
   if (status == charset::Utf8Status::kOk) status = mapper.Finish();
   FUZZ_CHECK(status == replaced.status);
-  FUZZ_CHECK(mapped == vantrel::fuzz::ReferenceEncodeUtf8(mappedChars));
+  FUZZ_CHECK(mapped == vantrel::testing::ReferenceEncodeUtf8(mappedChars));
   if (read.badAt) FUZZ_CHECK(mapper.StopOffset() == *read.badAt);
 }
 
@@ -171,7 +171,7 @@ void CheckUtf16(const ChunkedText& input) {
                                      static_cast<unsigned char>(input.text[2 * n + 1]) << 8);
   }
   const charset::Encoded encoded = charset::FromUtf16(units);
-  const charset::Encoded expected = Expected(vantrel::fuzz::ReferenceDecodeUtf16(units));
+  const charset::Encoded expected = Expected(vantrel::testing::ReferenceDecodeUtf16(units));
   FUZZ_CHECK(encoded.codes == expected.codes);
   FUZZ_CHECK(encoded.outside == expected.outside);
 

@@ -8,7 +8,7 @@
 #include "ciphers/hex/hex_string.h"
 #include "fuzz/check.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/hex_scan_reference.h"
+#include "tests/support/hex_scan_reference.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool Same(const ScannedHex& a, const ScannedHex& b) {
 
 void CheckScan(const vantrel::fuzz::ChunkedText& input) {
   const ScannedHex whole = vantrel::ScanHexPairs(input.text);
-  FUZZ_CHECK(Same(whole, vantrel::fuzz::ReferenceScanHexPairs(input.text)));
+  FUZZ_CHECK(Same(whole, vantrel::testing::ReferenceScanHexPairs(input.text)));
 
   ScannedHex streamed;
   vantrel::HexPairScanner scanner;

@@ -5,12 +5,11 @@
 #include <cstring>
 
 #include "ciphers/charset/map_codes.h"
+#include "ciphers/charset/utf8.h"
 #include "ciphers/charset/windows1252.h"
 
 namespace vantrel::charset {
 namespace {
-
-constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 // The length of the sequence a lead byte starts, or 0 when the byte starts none. Leads that can
 // only start an overlong form or a value past U+10FFFF are caught once the value is known.
@@ -49,19 +48,7 @@ struct Utf8Forms {
       const char32_t c = CharOf(static_cast<unsigned char>(code));
       unsigned char* b = bytes[code];
       b[0] = b[1] = b[2] = b[3] = 0;
-      if (c < 0x80) {
-        b[0] = static_cast<unsigned char>(c);
-        length[code] = 1;
-      } else if (c < 0x800) {
-        b[0] = static_cast<unsigned char>(0xC0 | (c >> 6));
-        b[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        length[code] = 2;
-      } else {
-        b[0] = static_cast<unsigned char>(0xE0 | (c >> 12));
-        b[1] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        b[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        length[code] = 3;
-      }
+      length[code] = static_cast<unsigned char>(EncodeUtf8(c, reinterpret_cast<char*>(b)));
     }
   }
 };
@@ -75,27 +62,6 @@ const Utf8Forms& Forms() {
 char* PutCode(char* dst, const Utf8Forms& forms, unsigned char code) {
   std::memcpy(dst, forms.bytes[code], 4);
   return dst + forms.length[code];
-}
-
-// Any character, code or not; used for the characters a mapping passes through.
-void AppendChar(std::string& out, char32_t c) {
-  char b[4];
-  int n;
-  if (c < 0x80) {
-    b[0] = static_cast<char>(c), n = 1;
-  } else if (c < 0x800) {
-    b[0] = static_cast<char>(0xC0 | (c >> 6)), b[1] = static_cast<char>(0x80 | (c & 0x3F)), n = 2;
-  } else if (c < 0x10000) {
-    b[0] = static_cast<char>(0xE0 | (c >> 12));
-    b[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    b[2] = static_cast<char>(0x80 | (c & 0x3F)), n = 3;
-  } else {
-    b[0] = static_cast<char>(0xF0 | (c >> 18));
-    b[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    b[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    b[3] = static_cast<char>(0x80 | (c & 0x3F)), n = 4;
-  }
-  out.append(b, n);
 }
 
 struct CodesSink {
@@ -134,7 +100,7 @@ struct MapSink {
     out.resize(start + 4);
     out.resize(PutCode(out.data() + start, Forms(), table[code]) - out.data());
   }
-  void Outside(char32_t c) { AppendChar(out, c); }
+  void Outside(char32_t c) { AppendUtf8(c, out); }  // passed through as it is
 };
 
 bool KeepsAscii(const unsigned char (&table)[256]) {

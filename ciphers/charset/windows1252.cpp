@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "ciphers/charset/map_codes.h"
+#include "ciphers/charset/utf8.h"
 #include "ciphers/charset/utf8_stream.h"
 
 namespace vantrel::charset {
@@ -14,8 +15,6 @@ constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 struct OutsideList {
   std::vector<char32_t>& list;

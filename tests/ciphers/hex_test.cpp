@@ -6,6 +6,7 @@
 #include "ciphers/hex/hex_scan.h"
 #include "ciphers/hex/hex_string.h"
 #include "ciphers/hex/hex_to_dec.h"
+#include "tests/support/hex_scan_reference.h"
 
 namespace vantrel {
 namespace {
@@ -108,38 +109,13 @@ TEST(ScanHexPairs, ReadsBackWhatHexStringWrites) {
   EXPECT_TRUE(scanned.badPairs.empty());
 }
 
-// The scan as the original walks it, by positions with look-ahead to the end of the text: an
-// independent oracle for the streamed scanner.
-ScannedHex ScanByPositions(const std::string& s) {
-  auto separator = [](unsigned char c) {
-    return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
-  };
-  ScannedHex result;
-  const std::size_t n = s.size();
-  std::size_t i = 1;
-  while (i < n) {
-    while (i < n && separator(s[i - 1])) ++i;
-    std::string pair(1, s[i - 1]);
-    ++i;
-    while (i < n && separator(s[i - 1])) ++i;
-    if (i <= n) pair += s[i - 1];
-    ++i;
-    if (pair.size() == 2) {
-      const HexNumber number = HexToDec(pair);
-      if (!number.value) result.badPairs.push_back({number.hexNum});
-      result.decoded += static_cast<char>(number.value.value_or(0));
-    }
-  }
-  return result;
-}
-
 TEST(ScanHexPairs, StreamedInRandomPiecesMatchesTheWholeScan) {
   std::mt19937 random(1222);
   const std::string alphabet = "0123456789ABCDEFabcdefGZ &H-\n";
   for (int trial = 0; trial < 2000; ++trial) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
-    const ScannedHex expected = ScanByPositions(text);
+    const ScannedHex expected = testing::ReferenceScanHexPairs(text);
     const ScannedHex whole = ScanHexPairs(text);
     ASSERT_EQ(whole.decoded, expected.decoded) << '"' << text << '"';
     ASSERT_EQ(whole.badPairs, expected.badPairs) << '"' << text << '"';

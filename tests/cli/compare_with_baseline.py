@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel authors
 # SPDX-License-Identifier: MIT
 """Runs two builds of vantrel-cli on the same generated cases and compares what scripts see:
-the bytes on standard output and the exit status (standard error may differ).
+the bytes on standard output and the exit status, and with --stderr the bytes on standard error
+too.
 
-    tests/cli/compare_with_baseline.py NEW_BINARY OLD_BINARY [--cases N] [--seed S]
+    tests/cli/compare_with_baseline.py NEW_BINARY OLD_BINARY [--cases N] [--seed S] [--stderr]
+        [--jobs J]
 
 Cases cover every command, keywords of every kind (short, invalid UTF-8, long, repeated letters,
 given by -k, a file or the environment), texts with every code in text and raw mode, hexadecimal
-texts with lower-case digits, lone last digits and odd separators, from a file and from a pipe.
+texts with lower-case digits, lone last digits and odd separators, from standard input (a file or
+a pipe) and from file operands (one or two, with "-" among them).
 """
 import argparse
 import concurrent.futures
@@ -49,7 +52,7 @@ def text(rng, raw):
         pool = [chr(c) for c in range(256) if c not in range(0x80, 0xA0)] + list(CP1252_EXTRA)
         s = "".join(rng.choice(pool) for _ in range(n))
     elif kind == 1:  # characters outside windows-1252 among letters
-        s = "".join(rng.choice("abcXYZ ĀЖ中😀\n") for _ in range(n))
+        s = "".join(rng.choice("abcXYZ ĀЖ中😀\u200b\n") for _ in range(n))
     elif kind == 2:  # C0 and C1 controls, as code points
         s = "".join(chr(rng.choice(list(range(32)) + list(range(0x7F, 0xA0)) + [65, 97])) for _ in range(n))
     else:
@@ -102,16 +105,35 @@ def case(rng):
         else:
             args += ["-k", b"zebra"]
     data = hex_text(rng, raw) if command == "rc4-decipher" else text(rng, raw)
-    return args, env, key_file, data, rng.randrange(2) == 0
+    # Standard input alone, or the text cut in two and read as operands: a file then "-" or two
+    # files, so that a character or a hexadecimal pair may be split across them.
+    operands = rng.choice([None, None, "file", "file-stdin", "two-files"]) if command != "alphabet" else None
+    return args, env, key_file, data, rng.randrange(2) == 0, operands
 
 
-def run(binary, args, env, key_file, data, from_pipe, folder):
+def run(binary, args, env, key_file, data, from_pipe, folder, operands=None):
     argv = [binary] + [a.encode() if isinstance(a, str) else a for a in args]
     if key_file is not None:
         path = os.path.join(folder, "key")
         with open(path, "wb") as f:
             f.write(key_file)
         argv += [b"--keyword-file", path.encode()]
+    if operands:
+        cut = len(data) // 3
+        first, second = os.path.join(folder, "one"), os.path.join(folder, "two")
+        with open(first, "wb") as f:
+            f.write(data if operands == "file" else data[:cut])
+        with open(second, "wb") as f:
+            f.write(data[cut:])
+        if operands == "file":
+            argv += [first.encode()]
+            data = b""
+        elif operands == "file-stdin":
+            argv += [first.encode(), b"-"]
+            data = data[cut:]
+        else:
+            argv += [first.encode(), second.encode()]
+            data = b""
     if from_pipe:
         result = subprocess.run(argv, input=data, capture_output=True, env=env, timeout=60)
     else:
@@ -120,18 +142,19 @@ def run(binary, args, env, key_file, data, from_pipe, folder):
             f.write(data)
         with open(path, "rb") as f:
             result = subprocess.run(argv, stdin=f, capture_output=True, env=env, timeout=60)
-    return result.stdout, result.returncode
+    return result.stdout, result.returncode, result.stderr
 
 
-def compare(new, old, seed):
+def compare(new, old, seed, with_stderr):
     rng = random.Random(seed)
-    args, env, key_file, data, from_pipe = case(rng)
+    args, env, key_file, data, from_pipe, operands = case(rng)
     with tempfile.TemporaryDirectory() as folder:
-        got = run(new, args, env, key_file, data, from_pipe, folder)
-        want = run(old, args, env, key_file, data, from_pipe, folder)
-    if got != want:
-        return False, f"seed {seed}: {args} pipe={from_pipe} status {got[1]} vs {want[1]}, " \
-               f"output {len(got[0])} vs {len(want[0])} bytes"
+        got = run(new, args, env, key_file, data, from_pipe, folder, operands)
+        want = run(old, args, env, key_file, data, from_pipe, folder, operands)
+    if got[:2] != want[:2] or (with_stderr and got[2] != want[2]):
+        return False, f"seed {seed}: {args} pipe={from_pipe} operands={operands} " \
+               f"status {got[1]} vs {want[1]}, output {len(got[0])} vs {len(want[0])} bytes, " \
+               f"stderr {got[2][:200]!r} vs {want[2][:200]!r}"
     return True, f"{args[0]} status {want[1]}"
 
 
@@ -142,10 +165,11 @@ def main():
     parser.add_argument("--cases", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--stderr", action="store_true", help="compare standard error too")
     options = parser.parse_args()
     seeds = range(options.seed * 1_000_000, options.seed * 1_000_000 + options.cases)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda s: compare(options.new, options.old, s), seeds))
+        results = list(pool.map(lambda s: compare(options.new, options.old, s, options.stderr), seeds))
     differences = [what for same, what in results if not same]
     for d in differences[:20]:
         print(d)

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ciphers/charset/utf8.h"
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/hex/hex_string.h"
 #include "ciphers/keyword/keyword_cipher.h"
@@ -428,17 +429,7 @@ TEST(Bounds, ManyDistinctCharactersOutsideTheSetAreCountedInBoundedMemory) {
   for (char32_t c = 0x100; c < 0x110000 && outside < 1'100'000; ++c) {
     if ((c >= 0xD800 && c < 0xE000) || charset::CodeOf(c)) continue;
     ++outside;
-    if (c < 0x800) {
-      text += static_cast<char>(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-      text += static_cast<char>(0xE0 | (c >> 12));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | (c >> 18));
-      text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    text += static_cast<char>(0x80 | (c & 0x3F));
+    charset::AppendUtf8(c, text);
   }
   text += "\xC4\x80\xC4\x81";  // repeats are not counted again
   const CliRun run = RunCli({{"rc4-encipher", "-k", "Key42"}, text, {}, Input::kFile});

@@ -14,8 +14,7 @@
 #include "ciphers/rc4/kelvaro_encryption.h"
 #include "ciphers/rc4/rc4_commands.h"
 #include "ciphers/rot13/rot13.h"
-#include "cli/transcoder.h"
-#include "unicode.h"
+#include "tests/support/unicode.h"
 
 namespace vantrel {
 namespace {
@@ -172,118 +171,6 @@ TEST(StreamedEqualsWhole, CoreStreamsOnRandomPieces) {
       ASSERT_EQ(c.streamed(Chop(input, rng, 1 + round % 7)), whole);
       ASSERT_EQ(c.streamed(Chop(input, rng, 64)), whole);
     }
-  }
-}
-
-// The command line's pipelines against the window's way: UTF-16 text to codes, the whole-text
-// command, codes back to text.
-struct Expected {
-  bool fails = false;
-  std::string output;
-  std::vector<BadHexPair> badPairs;
-};
-
-constexpr std::string_view kKeyword = "Secret keyword";
-
-Expected WindowWay(cli::Command command, std::string_view input, bool raw) {
-  std::string codes(input);
-  std::vector<char32_t> outside;
-  if (!raw) {
-    auto encoded = charset::FromUtf16(testing::Utf8ToUtf16(input));
-    codes = encoded.codes;
-    outside = encoded.outside;
-  }
-  auto text = [&](const std::string& out) {
-    return raw ? out : testing::Utf16ToUtf8(charset::ToUtf16(out));
-  };
-  switch (command) {
-    case cli::Command::kEncipher:
-      return {false, *Encipher(codes, kKeyword), {}};
-    case cli::Command::kDecipher:
-      return {false, *Decipher(codes, kKeyword), {}};
-    case cli::Command::kRot13:
-      if (raw) return {false, ROT13(codes), {}};
-      return {false,
-              testing::Utf16ToUtf8(charset::MapUtf16(testing::Utf8ToUtf16(input), Rot13Table())),
-              {}};
-    case cli::Command::kRC4Encipher:
-      if (!outside.empty()) return {true, {}, {}};
-      return {false, *RC4Encipher(codes, kKeyword), {}};
-    case cli::Command::kRC4Decipher: {
-      const RC4Deciphered d = RC4Decipher(codes, kKeyword);
-      return {false, text(*d.output), d.badPairs};
-    }
-    case cli::Command::kAlphabet:
-      break;
-  }
-  return {};
-}
-
-std::string RandomInputFor(cli::Command command, bool raw, std::mt19937& rng) {
-  if (command == cli::Command::kRC4Decipher) {
-    // Mostly well-formed cipher text, with the odd loose form.
-    std::string hex = HexString(testing::RandomBytes(rng, rng() % 100));
-    return rng() % 2 ? hex + testing::RandomHexish(rng, rng() % 4) : hex;
-  }
-  if (raw) return testing::RandomBytes(rng, rng() % 400);
-  return testing::RandomUtf8(rng, rng() % 300);
-}
-
-TEST(StreamedEqualsWhole, CommandLinePipelinesMatchTheWindowsWay) {
-  const cli::Command commands[] = {cli::Command::kEncipher, cli::Command::kDecipher,
-                                   cli::Command::kRot13, cli::Command::kRC4Encipher,
-                                   cli::Command::kRC4Decipher};
-  for (const cli::Command command : commands) {
-    for (const bool raw : {false, true}) {
-      for (int round = 0; round < kRounds; ++round) {
-        const std::uint32_t seed = testing::BaseSeed() + round;
-        SCOPED_TRACE(std::string(cli::NameOf(command)) + (raw ? " --raw" : "") + ", seed " +
-                     std::to_string(seed));
-        std::mt19937 rng(seed);
-        const std::string input = RandomInputFor(command, raw, rng);
-        const Expected expected = WindowWay(command, input, raw);
-
-        auto made = cli::MakeTranscoder(command, kKeyword, raw);
-        auto& transcoder = *std::get<std::unique_ptr<cli::Transcoder>>(made);
-        std::string out;
-        std::vector<BadHexPair> badPairs;
-        bool failed = false;
-        for (auto piece : Chop(input, rng, 1 + rng() % 40)) {
-          if (transcoder.Feed(piece, out)) {
-            failed = true;
-            break;
-          }
-        }
-        if (!failed) failed = transcoder.Finish(out, badPairs).has_value();
-        ASSERT_EQ(failed, expected.fails);
-        if (!failed) {
-          ASSERT_EQ(out, expected.output);
-          ASSERT_EQ(badPairs, expected.badPairs);
-        }
-      }
-    }
-  }
-}
-
-// From a pipe, RC4 Encipher stops just before the first character it cannot encipher: what it
-// wrote is the cipher text of exactly the text before it, however the input was cut.
-TEST(StreamedEqualsWhole, RC4EncipherStopsJustBeforeAnOutsideCharacter) {
-  const std::string before = "Plain text, caf\xC3\xA9 \xE2\x82\xAC 5";  // é and € have codes
-  const std::string input = before + "\xCE\xA9 more";                   // Ω has none
-  const std::string expected = *RC4Encipher(charset::FromUtf8(before)->codes, kKeyword);
-  for (int round = 0; round < 40; ++round) {
-    std::mt19937 rng(testing::BaseSeed() + round);
-    SCOPED_TRACE("seed " + std::to_string(testing::BaseSeed() + round));
-    auto made = cli::MakeTranscoder(cli::Command::kRC4Encipher, kKeyword, false);
-    auto& transcoder = *std::get<std::unique_ptr<cli::Transcoder>>(made);
-    std::string out;
-    std::optional<cli::Failure> failure;
-    for (auto piece : Chop(input, rng, 1 + round % 9)) {
-      if ((failure = transcoder.Feed(piece, out))) break;
-    }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->message.find("U+03A9"), std::string::npos) << failure->message;
-    EXPECT_EQ(out, expected);
   }
 }
 

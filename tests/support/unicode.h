@@ -1,5 +1,6 @@
-// Test-side Unicode helpers: conversions between UTF-8 and UTF-16 written independently of the
-// core, random texts, and random ways of cutting a text into pieces.
+// Test-side Unicode helpers: conversions between UTF-8 and UTF-16 by the reference transcription
+// (unicode_reference.h), independent of the core, random texts, and random ways of cutting a text
+// into pieces.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace vantrel::testing {
 
-// Both assume valid input.
+// The UTF-8 must be well-formed (a test that breaks this stops at once); a lone surrogate in the
+// UTF-16 is written as its own three bytes.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 

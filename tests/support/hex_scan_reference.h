@@ -1,13 +1,13 @@
 // The tolerant hexadecimal scan written out step by step, position by position from 1, as a
-// second opinion on the table-driven scanner of the core.
+// second opinion on the table-driven scanner of the core, for the tests and the fuzz targets.
 #pragma once
 
 #include <string_view>
 
 #include "ciphers/hex/hex_scan.h"
 
-namespace vantrel::fuzz {
+namespace vantrel::testing {
 
 ScannedHex ReferenceScanHexPairs(std::string_view text);
 
-}  // namespace vantrel::fuzz
+}  // namespace vantrel::testing

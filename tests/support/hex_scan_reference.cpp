@@ -1,8 +1,8 @@
-#include "fuzz/hex_scan_reference.h"
+#include "tests/support/hex_scan_reference.h"
 
 #include <string>
 
-namespace vantrel::fuzz {
+namespace vantrel::testing {
 namespace {
 
 bool IsSeparator(unsigned char c) { return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')); }
@@ -45,4 +45,4 @@ ScannedHex ReferenceScanHexPairs(std::string_view text) {
   return result;
 }
 
-}  // namespace vantrel::fuzz
+}  // namespace vantrel::testing

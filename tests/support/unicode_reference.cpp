@@ -1,6 +1,6 @@
-#include "fuzz/unicode_reference.h"
+#include "tests/support/unicode_reference.h"
 
-namespace vantrel::fuzz {
+namespace vantrel::testing {
 namespace {
 
 // One row of the table of well-formed sequences: the lead bytes it covers, the length of the
@@ -96,4 +96,4 @@ std::vector<char32_t> ReferenceDecodeUtf16(std::u16string_view units) {
   return chars;
 }
 
-}  // namespace vantrel::fuzz
+}  // namespace vantrel::testing

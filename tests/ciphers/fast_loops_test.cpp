@@ -12,7 +12,8 @@
 #include "ciphers/keyword/keyword_cipher.h"
 #include "ciphers/rc4/kelvaro_encryption.h"
 #include "ciphers/rot13/rot13.h"
-#include "unicode.h"
+#include "tests/support/hex_scan_reference.h"
+#include "tests/support/unicode.h"
 
 namespace vantrel {
 namespace {
@@ -27,44 +28,6 @@ std::string PlainHexString(std::string_view x) {
     out += group;
   }
   return out;
-}
-
-// The scan step by step, positions from 1, as the algorithm is stated.
-std::string PlainScanHexPairs(std::string_view s, std::vector<std::string>& messages) {
-  auto code = [&](long i) { return static_cast<unsigned char>(s[i - 1]); };
-  auto separator = [](unsigned char j) {
-    return !((j >= '0' && j <= '9') || (j >= 'A' && j <= 'F'));
-  };
-  auto digit = [](unsigned char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-  };
-  const long length = static_cast<long>(s.size());
-  std::string decoded;
-  long i = 1;
-  while (i < length) {
-    unsigned char j = code(i);
-    while (i < length && separator(j)) j = code(++i);
-    std::string pair(1, static_cast<char>(code(i)));
-    ++i;
-    if (i <= length) j = code(i);
-    while (i < length && separator(j)) j = code(++i);
-    if (i <= length) pair += static_cast<char>(code(i));
-    ++i;
-    if (pair.size() == 2) {
-      const int high = digit(pair[0]);
-      const int low = digit(pair[1]);
-      if (high < 0 || low < 0) {
-        messages.push_back("Error in Hex string! (" + pair + ")");
-        decoded += '\0';
-      } else {
-        decoded += static_cast<char>(high * 16 + low);
-      }
-    }
-  }
-  return decoded;
 }
 
 std::string PlainRC4(std::string_view text, std::string_view key) {
@@ -133,13 +96,10 @@ TEST(FastLoops, AgreeWithPlainTranscriptionsOfTheirAlgorithms) {
     ASSERT_EQ(charset::UpperCase(bytes), upper);
 
     for (const std::string& hex : {MostlySpacedHex(rng), testing::RandomHexish(rng, rng() % 80)}) {
-      std::vector<std::string> messages;
-      const std::string expected = PlainScanHexPairs(hex, messages);
+      const ScannedHex expected = testing::ReferenceScanHexPairs(hex);
       const ScannedHex scanned = ScanHexPairs(hex);
-      ASSERT_EQ(scanned.decoded, expected) << hex;
-      std::vector<std::string> got;
-      for (const auto& bad : scanned.badPairs) got.push_back(bad.Message());
-      ASSERT_EQ(got, messages) << hex;
+      ASSERT_EQ(scanned.decoded, expected.decoded) << hex;
+      ASSERT_EQ(scanned.badPairs, expected.badPairs) << hex;
     }
   }
 }

@@ -1,18 +1,16 @@
-#include "unicode.h"
+#include "tests/support/unicode.h"
 
 #include <cstdlib>
+
+#include "tests/support/unicode_reference.h"
 
 namespace vantrel::testing {
 
 std::u16string Utf8ToUtf16(std::string_view text) {
+  const ReferenceUtf8 read = ReferenceDecodeUtf8(text);
+  if (read.badAt) std::abort();  // a test's own mistake: its text was meant to be UTF-8
   std::u16string out;
-  for (std::size_t n = 0; n < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[n]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[n + k]) & 0x3F);
-    n += length;
+  for (const char32_t c : read.chars) {
     if (c >= 0x10000) {
       out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
       out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -24,29 +22,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  for (std::size_t n = 0; n < text.size(); ++n) {
-    char32_t c = text[n];
-    if (c >= 0xD800 && c <= 0xDBFF && n + 1 < text.size()) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++n] - 0xDC00);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return ReferenceEncodeUtf8(ReferenceDecodeUtf16(text));
 }
 
 std::string RandomUtf8(std::mt19937& rng, std::size_t characters) {

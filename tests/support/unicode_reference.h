@@ -1,5 +1,6 @@
 // UTF-8 and UTF-16 read and written by the book, with nothing shared with the core's character
-// set code: a second opinion on what is well-formed and what it decodes to.
+// set code: a second opinion on what is well-formed and what it decodes to, for the tests and the
+// fuzz targets.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel::fuzz {
+namespace vantrel::testing {
 
 struct ReferenceUtf8 {
   std::vector<char32_t> chars;       // the characters before any ill-formed sequence
@@ -25,4 +26,4 @@ std::string ReferenceEncodeUtf8(const std::vector<char32_t>& chars);
 // Surrogate pairs are joined; a surrogate without its partner stands for itself.
 std::vector<char32_t> ReferenceDecodeUtf16(std::u16string_view units);
 
-}  // namespace vantrel::fuzz
+}  // namespace vantrel::testing
