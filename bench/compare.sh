@@ -22,7 +22,7 @@ ratio() { python3 -c "print($1 / $2)"; }
 # --- The core's routines, Google Benchmark against OpenSSL and Python on the same 64 MiB.
 head -c $((64 << 20)) /dev/urandom > "$work/data.bin"
 VANTREL_BENCH_INPUT="$work/data.bin" "$bench" \
-  --benchmark_filter='BM_(RC4Transform|OpenSSL_RC4|HexString|ScanHexPairs)' \
+  --benchmark_filter='BM_(RC4Transform|OpenSSL_RC4|SpacedHex|ScanHexPairs)' \
   --benchmark_repetitions=5 --benchmark_out="$work/bench.json" --benchmark_out_format=json \
   > /dev/null 2>&1
 python3 "$root/bench/peers.py" "$work/data.bin" > "$work/peers.txt"
@@ -43,10 +43,10 @@ compare() {  # label, peer seconds, our seconds, goal
 
 compare "RC4Transform vs OpenSSL RC4(), 64 MiB" "$(ours BM_OpenSSL_RC4)" "$(ours BM_RC4Transform)" \
   "goal >= 1"
-compare "HexString vs bytes.hex(' '), 64 MiB in 64 KiB pieces" "$(peer hex_pieces)" \
-  "$(ours BM_HexString)" "goal >= 5"
-compare "HexString vs bytes.hex(' '), 64 MiB whole" "$(peer hex_whole)" \
-  "$(ours BM_HexString_Whole)" "goal >= 5"
+compare "SpacedHex vs bytes.hex(' '), 64 MiB in 64 KiB pieces" "$(peer hex_pieces)" \
+  "$(ours BM_SpacedHex)" "goal >= 5"
+compare "SpacedHex vs bytes.hex(' '), 64 MiB whole" "$(peer hex_whole)" \
+  "$(ours BM_SpacedHex_Whole)" "goal >= 5"
 compare "ScanHexPairs vs bytes.fromhex, 192 MiB text in pieces" "$(peer fromhex_pieces)" \
   "$(ours BM_ScanHexPairs)" "goal >= 1"
 compare "ScanHexPairs vs bytes.fromhex, 192 MiB text whole" "$(peer fromhex_whole)" \

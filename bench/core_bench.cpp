@@ -10,9 +10,9 @@
 #include "ciphers/charset/utf8_stream.h"
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rot13/rot13.h"
 
 namespace vantrel::bench {
@@ -64,34 +64,34 @@ BENCHMARK(BM_OpenSSL_RC4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 constexpr std::size_t kPiece = 64 << 10;
 
 // In pieces, into a buffer that is reused as the command line reuses its own.
-void BM_HexString(benchmark::State& state) {
+void BM_SpacedHex(benchmark::State& state) {
   const std::string_view in = Data();
   std::string out;
   for (auto _ : state) {
     for (std::size_t n = 0; n < in.size(); n += kPiece) {
       out.clear();
-      HexString(in.substr(n, kPiece), out);
+      SpacedHex(in.substr(n, kPiece), out);
       benchmark::DoNotOptimize(out.data());
     }
   }
   Bytes(state, in.size());
 }
-BENCHMARK(BM_HexString)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SpacedHex)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The whole text at once: most of the time goes to the operating system providing 192 MiB of
 // fresh memory.
-void BM_HexString_Whole(benchmark::State& state) {
+void BM_SpacedHex_Whole(benchmark::State& state) {
   const std::string& in = Data();
   for (auto _ : state) {
-    std::string out = HexString(in);
+    std::string out = SpacedHex(in);
     benchmark::DoNotOptimize(out.data());
   }
   Bytes(state, in.size());
 }
-BENCHMARK(BM_HexString_Whole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SpacedHex_Whole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 const std::string& HexText() {
-  static const std::string hex = HexString(Data());
+  static const std::string hex = SpacedHex(Data());
   return hex;
 }
 
@@ -133,7 +133,7 @@ void BM_ROT13(benchmark::State& state) {
 BENCHMARK(BM_ROT13)->Unit(benchmark::kMillisecond);
 
 void BM_Encipher(benchmark::State& state) {
-  const KeywordAlphabet alphabet = *Setup("keyword");
+  const KeywordAlphabet alphabet = *MakeKeywordAlphabet("keyword");
   const std::string& in = Text();
   for (auto _ : state) {
     std::string out = Encipher(in, alphabet);
@@ -144,7 +144,7 @@ void BM_Encipher(benchmark::State& state) {
 BENCHMARK(BM_Encipher)->Unit(benchmark::kMillisecond);
 
 void BM_Decipher(benchmark::State& state) {
-  const KeywordAlphabet alphabet = *Setup("keyword");
+  const KeywordAlphabet alphabet = *MakeKeywordAlphabet("keyword");
   const std::string in = Encipher(Text(), alphabet);
   for (auto _ : state) {
     std::string out = Decipher(in, alphabet);

@@ -29,7 +29,7 @@ def main():
     # bytes.hex(" ") writes no blank after the last pair; the data rendered is the same.
     print("hex_whole", best(lambda: data.hex(" "), 7))
     print("hex_pieces", best(lambda: in_pieces(lambda b: b.hex(" "), view, PIECE), 7))
-    # The spaced-hex text exactly as HexString writes it, trailing blank included.
+    # The spaced-hex text exactly as SpacedHex writes it, trailing blank included.
     text = data.hex(" ").upper() + " "
     print("fromhex_whole", best(lambda: bytes.fromhex(text), 7))
     print("fromhex_pieces", best(lambda: in_pieces(bytes.fromhex, text, 3 * PIECE), 7))

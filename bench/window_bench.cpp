@@ -21,8 +21,8 @@
 #include "app/controls.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
-#include "ciphers/hex/hex_string.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/hex/spaced_hex.h"
+#include "ciphers/rc4/rc4.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   const QString plain = PlainText();
   // Cipher text for the two decipher commands, each 1 MB long.
   std::string rc4(kSize / 3 + 1, 'x');
-  rc4 = vantrel::HexString(vantrel::RC4Transform(rc4, "Secre"));
+  rc4 = vantrel::SpacedHex(vantrel::RC4Transform(rc4, "Secre"));
   rc4.resize(kSize);
   const QString hex = QString::fromLatin1(rc4.data(), static_cast<qsizetype>(rc4.size()));
   QString letters = plain;

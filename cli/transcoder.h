@@ -14,7 +14,7 @@
 
 #include "ciphers/charset/utf8_stream.h"
 #include "ciphers/command/command_stream.h"
-#include "ciphers/hex/hex_to_dec.h"
+#include "ciphers/hex/hex_number.h"
 #include "cli/failure.h"
 #include "cli/options.h"
 

@@ -12,7 +12,7 @@
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "ciphers/rc4/rc4_commands.h"
-#include "ciphers/rc4/rc4_keyword.h"
+#include "ciphers/rc4/rc4_key.h"
 #include "ciphers/rot13/rot13.h"
 #include "cli/transcoder.h"
 #include "fuzz/check.h"
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::holds_alternative<vantrel::cli::KeywordTooShort>(made)) {
     const bool letterCipher = command == Command::kEncipher || command == Command::kDecipher;
     FUZZ_CHECK(command != Command::kRot13);
-    FUZZ_CHECK(letterCipher ? !vantrel::Setup(key) : !vantrel::PickRC4Keyword(key));
+    FUZZ_CHECK(letterCipher ? !vantrel::MakeKeywordAlphabet(key) : !vantrel::PickRC4Key(key));
     return 0;
   }
   const Outcome streamed = Stream(*std::get<0>(made), text.pieces);

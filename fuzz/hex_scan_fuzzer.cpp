@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "fuzz/check.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/support/hex_scan_reference.h"
@@ -30,12 +30,12 @@ void CheckScan(const vantrel::fuzz::ChunkedText& input) {
 }
 
 void CheckRendering(const vantrel::fuzz::ChunkedText& input) {
-  const std::string hex = vantrel::HexString(input.text);
+  const std::string hex = vantrel::SpacedHex(input.text);
   FUZZ_CHECK(hex.size() == 3 * input.text.size());
   for (std::size_t n = 2; n < hex.size(); n += 3) FUZZ_CHECK(hex[n] == ' ');
 
   std::string appended;
-  for (std::string_view piece : input.pieces) vantrel::HexString(piece, appended);
+  for (std::string_view piece : input.pieces) vantrel::SpacedHex(piece, appended);
   FUZZ_CHECK(appended == hex);
 
   const ScannedHex back = vantrel::ScanHexPairs(hex);

@@ -49,27 +49,27 @@ std::string Grouped(std::string_view letters) {
 }
 
 void CheckAlphabet(const KeywordAlphabet& a, const std::string& keyword) {
-  FUZZ_CHECK(a.Keyword == keyword);
+  FUZZ_CHECK(a.letters == keyword);
   FUZZ_CHECK(a.letterCount == static_cast<int>(keyword.size()));
-  FUZZ_CHECK(a.actualColumns == a.letterCount);
-  FUZZ_CHECK(a.actualRows == (a.letterCount == 5 ? 6 : 5));
-  FUZZ_CHECK(IsAlphabetPermutation(a.keyAlpha));
-  FUZZ_CHECK(IsAlphabetPermutation(a.cipherAlpha));
-  FUZZ_CHECK(a.keyAlpha.compare(0, keyword.size(), keyword) == 0);
-  FUZZ_CHECK(std::is_sorted(a.keyAlpha.begin() + keyword.size(), a.keyAlpha.end()));
+  FUZZ_CHECK(a.columns == a.letterCount);
+  FUZZ_CHECK(a.rows == (a.letterCount == 5 ? 6 : 5));
+  FUZZ_CHECK(IsAlphabetPermutation(a.filledAlphabet));
+  FUZZ_CHECK(IsAlphabetPermutation(a.cipherAlphabet));
+  FUZZ_CHECK(a.filledAlphabet.compare(0, keyword.size(), keyword) == 0);
+  FUZZ_CHECK(std::is_sorted(a.filledAlphabet.begin() + keyword.size(), a.filledAlphabet.end()));
 
   std::string byColumns;
-  for (int column = 0; column < a.actualColumns; ++column) {
-    for (int position = column; position < 26; position += a.actualColumns) {
-      byColumns += a.keyAlpha[position];
+  for (int column = 0; column < a.columns; ++column) {
+    for (int position = column; position < 26; position += a.columns) {
+      byColumns += a.filledAlphabet[position];
     }
   }
-  FUZZ_CHECK(a.cipherAlpha == byColumns);
+  FUZZ_CHECK(a.cipherAlphabet == byColumns);
 
   for (int n = 0; n < 26; ++n) {
     const char letter = static_cast<char>('A' + n);
-    FUZZ_CHECK(a.letterUsed[n] == (keyword.find(letter) != std::string::npos));
-    FUZZ_CHECK(a.plainToCipher[n] == a.cipherAlpha[n]);
+    FUZZ_CHECK(a.inKeyword[n] == (keyword.find(letter) != std::string::npos));
+    FUZZ_CHECK(a.plainToCipher[n] == a.cipherAlphabet[n]);
     FUZZ_CHECK(IsLetter(a.cipherToPlain[n]));
     FUZZ_CHECK(a.cipherToPlain[a.plainToCipher[n] - 'A'] == letter);
     FUZZ_CHECK(a.plainToCipher[a.cipherToPlain[n] - 'A'] == letter);
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto input = vantrel::fuzz::SplitChunked(in.Rest());
 
   const std::string keyword = DistinctLetters(keywordText, KeywordAlphabet::kMaxLetters);
-  const auto alphabet = vantrel::Setup(keywordText);
+  const auto alphabet = vantrel::MakeKeywordAlphabet(keywordText);
   FUZZ_CHECK(alphabet.has_value() == (keyword.size() >= KeywordAlphabet::kMinLetters));
   if (!alphabet) {
     FUZZ_CHECK(!vantrel::Encipher(input.text, keywordText));

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "fuzz/check.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/openssl_rc4.h"

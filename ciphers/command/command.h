@@ -17,7 +17,8 @@ enum class Command { kEncipher, kDecipher, kRot13, kRC4Encipher, kRC4Decipher };
 // Which characters of the keyword text make the key.
 enum class KeywordRule {
   kNone,             // the command takes no keyword
-  kDistinctLetters,  // the first five or six distinct letters A-Z once upper-cased (Setup)
+  kDistinctLetters,  // the first five or six distinct letters A-Z once upper-cased
+                     // (MakeKeywordAlphabet)
   kRC4Key,           // the first five ASCII letters or digits, case and repetitions kept
 };
 

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "ciphers/keyword_warning.h"
 #include "ciphers/large_buffer.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
-#include "ciphers/rc4/rc4_keyword.h"
+#include "ciphers/rc4/rc4.h"
+#include "ciphers/rc4/rc4_key.h"
 #include "ciphers/rot13/rot13.h"
 
 namespace vantrel {
@@ -53,7 +53,7 @@ class RC4EncipherStream final : public CommandStream {
     for (std::size_t n = 0; n < piece.size(); n += kBlock) {
       const std::size_t size = std::min(kBlock, piece.size() - n);
       keystream_.Transform(piece.data() + n, cipher, size);
-      HexString({cipher, size}, out);
+      SpacedHex({cipher, size}, out);
     }
   }
 
@@ -118,7 +118,7 @@ class RejectedStream final : public CommandStream {
 };
 
 std::unique_ptr<CommandStream> LetterCipher(Command command, std::string_view keywordCodes) {
-  const auto alphabet = Setup(keywordCodes);
+  const auto alphabet = MakeKeywordAlphabet(keywordCodes);
   if (!alphabet) return std::make_unique<RejectedStream>(false);
   if (command == Command::kEncipher) {
     return std::make_unique<LetterStream<KeywordEncipherStream>>(*alphabet);
@@ -127,7 +127,7 @@ std::unique_ptr<CommandStream> LetterCipher(Command command, std::string_view ke
 }
 
 std::unique_ptr<CommandStream> RC4Cipher(Command command, std::string_view keywordCodes) {
-  const auto key = PickRC4Keyword(keywordCodes);
+  const auto key = PickRC4Key(keywordCodes);
   const bool deciphers = command == Command::kRC4Decipher;
   if (!key) return std::make_unique<RejectedStream>(deciphers);
   if (deciphers) return std::make_unique<RC4DecipherStream>(*key);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ciphers/command/command.h"
-#include "ciphers/hex/hex_to_dec.h"
+#include "ciphers/hex/hex_number.h"
 
 namespace vantrel {
 

@@ -32,7 +32,7 @@ char* ScanBlock(const unsigned char* p, std::size_t size, PairState& state, char
   char first = state.first;
   std::size_t n = 0;
   while (n < size) {
-    // The form HexString writes, two digits and a separator, taken three characters at a time.
+    // The form SpacedHex writes, two digits and a separator, taken three characters at a time.
     if (!haveFirst) {
       while (n + 3 <= size) {
         const int high = value[p[n]];
@@ -62,7 +62,7 @@ char* ScanBlock(const unsigned char* p, std::size_t size, PairState& state, char
 void HexPairScanner::Feed(std::string_view text, std::string& out) {
   // In blocks, so that room for the densest text (a pair per two characters) is made, and
   // filled with zeros, only a block ahead of the output. The room reserved is enough for the form
-  // HexString writes, three characters a pair; denser text makes it grow.
+  // SpacedHex writes, three characters a pair; denser text makes it grow.
   constexpr std::size_t kBlock = 3 << 14;
   ReserveFor(out, text.size() / 3 + kBlock / 2 + 1);
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -89,11 +89,11 @@ void HexPairScanner::Finish(std::string& out, std::vector<BadHexPair>& badPairs)
   // last of them.
   if (haveFirst_ && skipped_) {
     constexpr char kDigitChars[] = "0123456789ABCDEF";
-    const HexNumber number = HexToDec(std::string{kDigitChars[int(first_)], lastSkipped_});
+    const HexNumber number = ReadHexNumber(std::string{kDigitChars[int(first_)], lastSkipped_});
     if (number.value) {
       out += static_cast<char>(*number.value);
     } else {
-      badPairs.push_back({number.hexNum});
+      badPairs.push_back({number.digits});
       out += '\0';
     }
   }

@@ -90,13 +90,13 @@ std::string Decipher(std::string_view text, const KeywordAlphabet& alphabet) {
 }
 
 std::optional<std::string> Encipher(std::string_view text, std::string_view keywordText) {
-  const auto alphabet = Setup(keywordText);
+  const auto alphabet = MakeKeywordAlphabet(keywordText);
   if (!alphabet) return std::nullopt;
   return Encipher(text, *alphabet);
 }
 
 std::optional<std::string> Decipher(std::string_view text, std::string_view keywordText) {
-  const auto alphabet = Setup(keywordText);
+  const auto alphabet = MakeKeywordAlphabet(keywordText);
   if (!alphabet) return std::nullopt;
   return Decipher(text, *alphabet);
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ciphers/hex/hex_to_dec.h"
+#include "ciphers/hex/hex_number.h"
 
 namespace vantrel {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ciphers/command/command_stream.h"
-#include "ciphers/hex/hex_string.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/hex/spaced_hex.h"
+#include "ciphers/rc4/rc4.h"
 
 namespace vantrel {
 namespace {
@@ -257,7 +257,7 @@ TEST(CommandModel, RC4StreamsUndoEachOtherInPieces) {
   std::string hex;
   encipher->Feed(text, hex);  // one piece: many of the blocks it is enciphered in
   EXPECT_TRUE(encipher->Finish(hex).badPairs.empty());
-  EXPECT_EQ(hex, HexString(RC4Transform(text, "Piece")));
+  EXPECT_EQ(hex, SpacedHex(RC4Transform(text, "Piece")));
   const Seen back = Streamed(Command::kRC4Decipher, RandomPieces(hex, rng), "Pieces");
   EXPECT_EQ(back.output, text);
   EXPECT_TRUE(back.notices.empty());

@@ -8,9 +8,9 @@
 
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rot13/rot13.h"
 #include "tests/support/hex_scan_reference.h"
 #include "tests/support/unicode.h"
@@ -68,10 +68,10 @@ std::string PlainROT13(std::string_view text) {
   return out;
 }
 
-// Mostly the form HexString writes, broken now and then, so both the fast path and its way out
+// Mostly the form SpacedHex writes, broken now and then, so both the fast path and its way out
 // are taken.
 std::string MostlySpacedHex(std::mt19937& rng) {
-  std::string text = HexString(testing::RandomBytes(rng, rng() % 300));
+  std::string text = SpacedHex(testing::RandomBytes(rng, rng() % 300));
   const int edits = rng() % 4;
   for (int e = 0; e < edits && !text.empty(); ++e) {
     text[rng() % text.size()] = "0A f-\n&G"[rng() % 8];
@@ -80,14 +80,14 @@ std::string MostlySpacedHex(std::mt19937& rng) {
 }
 
 TEST(FastLoops, AgreeWithPlainTranscriptionsOfTheirAlgorithms) {
-  const KeywordAlphabet alphabet = *vantrel::Setup("Keyword");
+  const KeywordAlphabet alphabet = *vantrel::MakeKeywordAlphabet("Keyword");
   for (int round = 0; round < kRounds; ++round) {
     const std::uint32_t seed = testing::BaseSeed() + round;
     SCOPED_TRACE("seed " + std::to_string(seed) + " (set VANTREL_TEST_SEED to replay)");
     std::mt19937 rng(seed);
     const std::string bytes = testing::RandomBytes(rng, rng() % 5000);
 
-    ASSERT_EQ(HexString(bytes), PlainHexString(bytes));
+    ASSERT_EQ(SpacedHex(bytes), PlainHexString(bytes));
     ASSERT_EQ(RC4Transform(bytes, "Key42"), PlainRC4(bytes, "Key42"));
     ASSERT_EQ(Encipher(bytes, alphabet), PlainEncipher(bytes, alphabet));
     ASSERT_EQ(ROT13(bytes), PlainROT13(bytes));
@@ -107,12 +107,12 @@ TEST(FastLoops, AgreeWithPlainTranscriptionsOfTheirAlgorithms) {
 // Big enough for several blocks of the scan and of Encipher, on both sides of a block boundary.
 TEST(FastLoops, LongTextsAcrossBlockBoundaries) {
   std::mt19937 rng(testing::BaseSeed());
-  const KeywordAlphabet alphabet = *vantrel::Setup("Keyword");
+  const KeywordAlphabet alphabet = *vantrel::MakeKeywordAlphabet("Keyword");
   for (std::size_t size : {4095u, 4096u, 4097u, 3u * 16384u + 1u, 200000u}) {
     SCOPED_TRACE(size);
     const std::string bytes = testing::RandomBytes(rng, size);
     EXPECT_EQ(Encipher(bytes, alphabet), PlainEncipher(bytes, alphabet));
-    const std::string hex = HexString(bytes);
+    const std::string hex = SpacedHex(bytes);
     EXPECT_EQ(ScanHexPairs(hex).decoded, bytes);
     // Without separators, pairs run across the reserved room the spaced form would need.
     std::string dense;

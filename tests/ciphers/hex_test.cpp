@@ -3,15 +3,15 @@
 #include <random>
 #include <string>
 
+#include "ciphers/hex/hex_number.h"
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
-#include "ciphers/hex/hex_to_dec.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "tests/support/hex_scan_reference.h"
 
 namespace vantrel {
 namespace {
 
-TEST(HexString, WritesTwoUpperCaseDigitsAndABlankPerCode) {
+TEST(SpacedHex, WritesTwoUpperCaseDigitsAndABlankPerCode) {
   const struct {
     std::string text;
     std::string hex;
@@ -23,17 +23,17 @@ TEST(HexString, WritesTwoUpperCaseDigitsAndABlankPerCode) {
       {"\n", "0A ", "upper-case digits"},
       {"\xFF", "FF ", "the highest code"},
   };
-  for (const auto& row : rows) EXPECT_EQ(HexString(row.text), row.hex) << row.why;
+  for (const auto& row : rows) EXPECT_EQ(SpacedHex(row.text), row.hex) << row.why;
 }
 
-TEST(HexString, RendersTextsPastTheOldSixteenBitLimit) {
+TEST(SpacedHex, RendersTextsPastTheOldSixteenBitLimit) {
   const std::string text(40000, 'Z');
-  const std::string hex = HexString(text);
+  const std::string hex = SpacedHex(text);
   ASSERT_EQ(hex.size(), 3 * text.size());
   for (std::size_t n = 0; n < hex.size(); n += 3) ASSERT_EQ(hex.substr(n, 3), "5A ") << n;
 }
 
-TEST(HexToDec, ReadsHexadecimalDigits) {
+TEST(ReadHexNumber, ReadsHexadecimalDigits) {
   const struct {
     std::string hexNum;
     std::optional<std::int32_t> value;
@@ -54,9 +54,9 @@ TEST(HexToDec, ReadsHexadecimalDigits) {
       {"4 ", std::nullopt, "4 ", "a blank is no digit"},
   };
   for (const auto& row : rows) {
-    const HexNumber number = HexToDec(row.hexNum);
+    const HexNumber number = ReadHexNumber(row.digits);
     EXPECT_EQ(number.value, row.value) << row.why;
-    EXPECT_EQ(number.hexNum, row.digits) << row.why;
+    EXPECT_EQ(number.digits, row.digits) << row.why;
   }
 }
 
@@ -104,7 +104,7 @@ TEST(ScanHexPairs, TakesTheNextTwoDigitsWhateverStandsAround) {
 TEST(ScanHexPairs, ReadsBackWhatHexStringWrites) {
   std::string text;
   for (int n = 0; n < 256; ++n) text += static_cast<char>(n);
-  const ScannedHex scanned = ScanHexPairs(HexString(text));
+  const ScannedHex scanned = ScanHexPairs(SpacedHex(text));
   EXPECT_EQ(scanned.decoded, text);
   EXPECT_TRUE(scanned.badPairs.empty());
 }

@@ -9,17 +9,18 @@
 namespace vantrel {
 namespace {
 
-// The order, by 1-based position in keyAlpha, in which the grid hands its letters to cipherAlpha.
+// The order, by 1-based position in filledAlphabet, in which the grid hands its letters to
+// cipherAlphabet.
 const std::vector<int> kFiveColumnOrder = {1,  6,  11, 16, 21, 26, 2,  7,  12, 17, 22, 3,  8,
                                            13, 18, 23, 4,  9,  14, 19, 24, 5,  10, 15, 20, 25};
 const std::vector<int> kSixColumnOrder = {1,  7, 13, 19, 25, 2, 8,  14, 20, 26, 3,  9,  15,
                                           21, 4, 10, 16, 22, 5, 11, 17, 23, 6,  12, 18, 24};
 
-TEST(Setup, BuildsTheGridFromFiveOrSixKeywordLetters) {
+TEST(MakeKeywordAlphabet, BuildsTheGridFromFiveOrSixKeywordLetters) {
   const struct {
     std::string keywordText;
-    std::string Keyword;
-    std::string keyAlpha;
+    std::string letters;
+    std::string filledAlphabet;
     int rows;
     const std::vector<int>& order;
     const char* why;
@@ -34,30 +35,30 @@ TEST(Setup, BuildsTheGridFromFiveOrSixKeywordLetters) {
        "digits, blanks and punctuation are passed over"},
   };
   for (const auto& row : rows) {
-    const auto a = vantrel::Setup(row.keywordText);
+    const auto a = vantrel::MakeKeywordAlphabet(row.keywordText);
     ASSERT_TRUE(a) << row.why;
-    EXPECT_EQ(a->Keyword, row.Keyword) << row.why;
-    EXPECT_EQ(a->keyAlpha, row.keyAlpha) << row.why;
-    EXPECT_EQ(a->letterCount, static_cast<int>(row.Keyword.size())) << row.why;
-    EXPECT_EQ(a->actualColumns, a->letterCount) << row.why;
-    EXPECT_EQ(a->actualRows, row.rows) << row.why;
+    EXPECT_EQ(a->letters, row.letters) << row.why;
+    EXPECT_EQ(a->filledAlphabet, row.filledAlphabet) << row.why;
+    EXPECT_EQ(a->letterCount, static_cast<int>(row.letters.size())) << row.why;
+    EXPECT_EQ(a->columns, a->letterCount) << row.why;
+    EXPECT_EQ(a->rows, row.rows) << row.why;
     std::string expected;
-    for (int position : row.order) expected += row.keyAlpha[position - 1];
-    EXPECT_EQ(a->cipherAlpha, expected) << row.why;
+    for (int position : row.order) expected += row.filledAlphabet[position - 1];
+    EXPECT_EQ(a->cipherAlphabet, expected) << row.why;
     for (int n = 0; n < 26; ++n) {
-      EXPECT_EQ(a->plainToCipher[n], a->cipherAlpha[n]) << row.why;
+      EXPECT_EQ(a->plainToCipher[n], a->cipherAlphabet[n]) << row.why;
       EXPECT_EQ(a->cipherToPlain[a->plainToCipher[n] - 'A'], 'A' + n) << row.why;
-      EXPECT_EQ(a->letterUsed[n], row.Keyword.find(char('A' + n)) != std::string::npos);
+      EXPECT_EQ(a->inKeyword[n], row.letters.find(char('A' + n)) != std::string::npos);
     }
   }
 }
 
-TEST(Setup, LeavesTheCellsPastTheTwentySixthLetterEmpty) {
-  const auto five = vantrel::Setup("ZEBRA");
+TEST(MakeKeywordAlphabet, LeavesTheCellsPastTheTwentySixthLetterEmpty) {
+  const auto five = vantrel::MakeKeywordAlphabet("ZEBRA");
   ASSERT_TRUE(five);
   EXPECT_EQ(five->grid[5][0], 'Y');  // row 6 holds only the 26th letter
   for (int column = 1; column < 6; ++column) EXPECT_EQ(five->grid[5][column], '\0');
-  const auto six = vantrel::Setup("KEYWOR");
+  const auto six = vantrel::MakeKeywordAlphabet("KEYWOR");
   ASSERT_TRUE(six);
   EXPECT_EQ(six->grid[4][0], 'X');
   EXPECT_EQ(six->grid[4][1], 'Z');
@@ -65,7 +66,7 @@ TEST(Setup, LeavesTheCellsPastTheTwentySixthLetterEmpty) {
   for (int column = 0; column < 6; ++column) EXPECT_EQ(six->grid[5][column], '\0');
 }
 
-TEST(Setup, RefusesFewerThanFiveDistinctLetters) {
+TEST(MakeKeywordAlphabet, RefusesFewerThanFiveDistinctLetters) {
   const struct {
     std::string keywordText;
     const char* why;
@@ -77,17 +78,18 @@ TEST(Setup, RefusesFewerThanFiveDistinctLetters) {
       {"\xC9\xC0\xC8\xD4\xDB\xE9", "accented letters never count"},
       {"abcd\xE9", "four letters and an accented one"},
   };
-  for (const auto& row : rows) EXPECT_FALSE(vantrel::Setup(row.keywordText)) << row.why;
+  for (const auto& row : rows)
+    EXPECT_FALSE(vantrel::MakeKeywordAlphabet(row.keywordText)) << row.why;
 }
 
-TEST(Setup, TextsWithTheSameKeywordLettersGiveTheSameTables) {
-  const auto reference = vantrel::Setup("KEYWOR");
+TEST(MakeKeywordAlphabet, TextsWithTheSameKeywordLettersGiveTheSameTables) {
+  const auto reference = vantrel::MakeKeywordAlphabet("KEYWOR");
   ASSERT_TRUE(reference);
   for (const char* text :
        {"keywor", "KkEeYyWwOoRr", "K-E Y:W1O2R", "KEYWORD AND MORE", "kEyWoRz"}) {
-    const auto other = vantrel::Setup(text);
+    const auto other = vantrel::MakeKeywordAlphabet(text);
     ASSERT_TRUE(other) << text;
-    EXPECT_EQ(other->cipherAlpha, reference->cipherAlpha) << text;
+    EXPECT_EQ(other->cipherAlphabet, reference->cipherAlphabet) << text;
     EXPECT_EQ(other->grid, reference->grid) << text;
   }
 }
@@ -154,7 +156,7 @@ TEST(KeywordCipher, ShortKeywordGivesNoOutput) {
 }
 
 TEST(KeywordCipher, TheGroupCountCarriesAcrossPieces) {
-  const auto alphabet = vantrel::Setup("ZEBRA");
+  const auto alphabet = vantrel::MakeKeywordAlphabet("ZEBRA");
   ASSERT_TRUE(alphabet);
   KeywordEncipherStream stream(*alphabet);
   std::string out;

@@ -3,10 +3,10 @@
 #include <random>
 #include <string>
 
-#include "ciphers/hex/hex_string.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/hex/spaced_hex.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rc4/rc4_commands.h"
-#include "ciphers/rc4/rc4_keyword.h"
+#include "ciphers/rc4/rc4_key.h"
 
 namespace vantrel {
 namespace {
@@ -92,7 +92,7 @@ TEST(RC4Transform, KeystreamCarriesAcrossRandomPieces) {
   }
 }
 
-TEST(PickRC4Keyword, TakesTheFirstFiveAsciiLettersOrDigits) {
+TEST(PickRC4Key, TakesTheFirstFiveAsciiLettersOrDigits) {
   const struct {
     std::string keywordText;
     std::optional<std::string> key;
@@ -114,7 +114,7 @@ TEST(PickRC4Keyword, TakesTheFirstFiveAsciiLettersOrDigits) {
                    7),
        "abcde", "control characters are passed over"},
   };
-  for (const auto& row : rows) EXPECT_EQ(PickRC4Keyword(row.keywordText), row.key) << row.why;
+  for (const auto& row : rows) EXPECT_EQ(PickRC4Key(row.keywordText), row.key) << row.why;
 }
 
 TEST(RC4Commands, EncipherThenDecipherGivesEveryCodeBack) {
@@ -123,7 +123,7 @@ TEST(RC4Commands, EncipherThenDecipherGivesEveryCodeBack) {
   const auto hex = RC4Encipher(text, "my key: Secret!");
   ASSERT_TRUE(hex);
   EXPECT_EQ(hex->size(), 3 * text.size());
-  EXPECT_EQ(*hex, HexString(RC4Transform(text, "mykey")));
+  EXPECT_EQ(*hex, SpacedHex(RC4Transform(text, "mykey")));
   const RC4Deciphered back = RC4Decipher(*hex, "m-y-k-e-y");
   EXPECT_TRUE(back.badPairs.empty());
   EXPECT_EQ(back.output, text);

@@ -9,9 +9,9 @@
 #include "ciphers/charset/utf8_stream.h"
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/hex/hex_scan.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rc4/rc4_commands.h"
 #include "ciphers/rot13/rot13.h"
 #include "tests/support/unicode.h"
@@ -39,7 +39,7 @@ struct CoreCase {
 };
 
 const KeywordAlphabet& Alphabet() {
-  static const KeywordAlphabet alphabet = *Setup("keyword");
+  static const KeywordAlphabet alphabet = *MakeKeywordAlphabet("keyword");
   return alphabet;
 }
 
@@ -146,12 +146,12 @@ const std::vector<CoreCase>& CoreCases() {
          for (auto p : pieces) stream.Feed(p, out);
          return out;
        }},
-      {"HexString: pieces render as the whole",
+      {"SpacedHex: pieces render as the whole",
        [](std::mt19937& rng) { return testing::RandomBytes(rng, 300); },
-       [](std::string_view text) { return HexString(text); },
+       [](std::string_view text) { return SpacedHex(text); },
        [](const Pieces& pieces) {
          std::string out;
-         for (auto p : pieces) HexString(p, out);
+         for (auto p : pieces) SpacedHex(p, out);
          return out;
        }},
   };

@@ -4,9 +4,9 @@
 
 #include <csignal>
 
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rc4/rc4_commands.h"
 #include "run_cli.h"
 
@@ -149,13 +149,13 @@ TEST(ExitStatus, RC4EncipherRefusesCharactersOutsideTheSet) {
   // A pipe cannot be read twice: the output stops just before the first one.
   const auto pipe = RunCli({{"rc4-encipher", "-k", "Key42"}, input, {}, Input::kPipe});
   EXPECT_EQ(pipe.status, 1);
-  EXPECT_EQ(pipe.out, HexString(RC4Transform("Price: 5 \x80, ", "Key42")));
+  EXPECT_EQ(pipe.out, SpacedHex(RC4Transform("Price: 5 \x80, ", "Key42")));
   EXPECT_TRUE(IsOneLineError(pipe.err)) << pipe.err;
 
   // The check leaves a file that is fine where it found it.
   const auto fine = RunCli({{"rc4-encipher", "-k", "Key42"}, before, {}, Input::kFile});
   EXPECT_EQ(fine.status, 0);
-  EXPECT_EQ(fine.out, HexString(RC4Transform("Price: 5 \x80, ", "Key42")));
+  EXPECT_EQ(fine.out, SpacedHex(RC4Transform("Price: 5 \x80, ", "Key42")));
 
   // With --raw every byte is a code, so nothing is outside.
   EXPECT_EQ(RunCli({{"rc4-encipher", "--raw", "-k", "Key42"}, input, {}}).status, 0);

@@ -14,7 +14,7 @@
 
 #include "ciphers/charset/windows1252.h"
 #include "ciphers/command/command_stream.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "ciphers/rc4/rc4_commands.h"
 #include "cli/transcoder.h"
@@ -57,7 +57,7 @@ Expected WholeText(cli::Command command, std::string_view input, bool raw) {
 std::string RandomInputFor(cli::Command command, bool raw, std::mt19937& rng) {
   if (command == cli::Command::kRC4Decipher) {
     // Mostly well-formed cipher text, with the odd loose form.
-    std::string hex = HexString(testing::RandomBytes(rng, rng() % 100));
+    std::string hex = SpacedHex(testing::RandomBytes(rng, rng() % 100));
     return rng() % 2 ? hex + testing::RandomHexish(rng, rng() % 4) : hex;
   }
   if (raw) return testing::RandomBytes(rng, rng() % 400);

@@ -17,9 +17,9 @@
 
 #include "ciphers/charset/utf8.h"
 #include "ciphers/charset/windows1252.h"
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 #include "ciphers/rc4/rc4_commands.h"
 #include "ciphers/rot13/rot13.h"
 #include "cli/diagnostic.h"
@@ -328,7 +328,7 @@ TEST(Terminal, ALineBreakEndsTheOutputOnATerminalOnly) {
       {"RC4 hexadecimal",
        {"rc4-encipher", "-k", "Key42"},
        "a",
-       HexString(RC4Transform("a", "Key42")) + "\n"},
+       SpacedHex(RC4Transform("a", "Key42")) + "\n"},
       {"raw bytes", {"rot13", "--raw"}, "a\r", "N\r\n"},
   };
   for (const Case& c : cases) {

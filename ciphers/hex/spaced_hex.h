@@ -7,9 +7,9 @@
 
 namespace vantrel {
 
-std::string HexString(std::string_view x);
+std::string SpacedHex(std::string_view codes);
 
-// Appends the rendering of x to out; pieces of a text render as the whole text would.
-void HexString(std::string_view x, std::string& out);
+// Appends the rendering of codes to out; pieces of a text render as the whole text would.
+void SpacedHex(std::string_view codes, std::string& out);
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "ciphers/hex/hex_string.h"
+#include "ciphers/hex/spaced_hex.h"
 
 #include "ciphers/large_buffer.h"
 
@@ -33,15 +33,15 @@ const Groups& GroupsTable() {
 
 }  // namespace
 
-void HexString(std::string_view x, std::string& out) {
+void SpacedHex(std::string_view codes, std::string& out) {
   const Groups& groups = GroupsTable();
-  char* dst = GrowBy(out, 3 * x.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(x.data());
+  char* dst = GrowBy(out, 3 * codes.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(codes.data());
   std::size_t n = 0;
   if constexpr (std::endian::native == std::endian::little) {
     // Eight groups make 24 bytes: three word stores instead of eight three-byte ones.
     const std::uint32_t* g = groups.word;
-    for (; n + 8 <= x.size(); n += 8, dst += 24) {
+    for (; n + 8 <= codes.size(); n += 8, dst += 24) {
       const unsigned char* c = p + n;
       const std::uint64_t w0 =
           g[c[0]] | std::uint64_t{g[c[1]]} << 24 | std::uint64_t{g[c[2]]} << 48;
@@ -55,12 +55,12 @@ void HexString(std::string_view x, std::string& out) {
       std::memcpy(dst + 16, &w2, 8);
     }
   }
-  for (; n < x.size(); ++n, dst += 3) std::memcpy(dst, groups.text[p[n]], 3);
+  for (; n < codes.size(); ++n, dst += 3) std::memcpy(dst, groups.text[p[n]], 3);
 }
 
-std::string HexString(std::string_view x) {
+std::string SpacedHex(std::string_view codes) {
   std::string out;
-  HexString(x, out);
+  SpacedHex(codes, out);
   return out;
 }
 

@@ -1,19 +1,19 @@
-#include "ciphers/hex/hex_to_dec.h"
+#include "ciphers/hex/hex_number.h"
 
 #include "ciphers/charset/windows1252.h"
 
 namespace vantrel {
 
-HexNumber HexToDec(std::string_view hexNum) {
-  if (hexNum.size() >= 2 && hexNum[0] == '&' &&
-      charset::UpperCase(static_cast<unsigned char>(hexNum[1])) == 'H') {
-    hexNum.remove_prefix(2);
+HexNumber ReadHexNumber(std::string_view text) {
+  if (text.size() >= 2 && text[0] == '&' &&
+      charset::UpperCase(static_cast<unsigned char>(text[1])) == 'H') {
+    text.remove_prefix(2);
   }
-  HexNumber result{std::string(hexNum), std::nullopt};
+  HexNumber result{std::string(text), std::nullopt};
   // Read from the last character to the first, so the rightmost bad character is the one found.
   std::uint32_t accumulator = 0;
   std::uint32_t weight = 1;
-  for (auto it = hexNum.rbegin(); it != hexNum.rend(); ++it) {
+  for (auto it = text.rbegin(); it != text.rend(); ++it) {
     const unsigned char c = charset::UpperCase(static_cast<unsigned char>(*it));
     std::uint32_t digit;
     if (c >= 'A' && c <= 'F') {

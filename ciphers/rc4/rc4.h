@@ -21,7 +21,7 @@ class RC4Keystream {
   void Transform(std::string_view text, std::string& out);
 
  private:
-  std::uint32_t stateTable_[256];
+  std::uint32_t permutation_[256];
   std::uint32_t i_ = 0;
   std::uint32_t j_ = 0;
 };

@@ -17,13 +17,13 @@ struct BadHexPair {
 };
 
 struct HexNumber {
-  std::string hexNum;                 // the digits read: the argument without a leading "&H"
+  std::string digits;                 // the digits read: the argument without a leading "&H"
   std::optional<std::int32_t> value;  // nothing when a character is no hexadecimal digit
 };
 
 // Digits are 0-9 and A-F in either case; a leading "&H" or "&h" is dropped first. The empty text
 // and "&H" alone are 0. Digits beyond 32 bits are not an error: the value is taken modulo 2^32 as
 // a signed 32-bit number, as a 32-bit hexadecimal literal reads ("FFFFFFFF" is -1).
-HexNumber HexToDec(std::string_view hexNum);
+HexNumber ReadHexNumber(std::string_view text);
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "ciphers/rc4/kelvaro_encryption.h"
+#include "ciphers/rc4/rc4.h"
 
 #include "ciphers/large_buffer.h"
 
@@ -10,12 +10,12 @@ namespace vantrel {
 
 RC4Keystream::RC4Keystream(std::string_view key) {
   const std::string_view usable = key.empty() ? std::string_view("\0", 1) : key;
-  for (std::uint32_t n = 0; n < 256; ++n) stateTable_[n] = n;
+  for (std::uint32_t n = 0; n < 256; ++n) permutation_[n] = n;
   std::uint32_t j = 0;
   for (std::uint32_t i = 0; i < 256; ++i) {
     const auto keyByte = static_cast<unsigned char>(usable[i % usable.size()]);
-    j = (j + stateTable_[i] + keyByte) & 0xFF;
-    std::swap(stateTable_[i], stateTable_[j]);
+    j = (j + permutation_[i] + keyByte) & 0xFF;
+    std::swap(permutation_[i], permutation_[j]);
   }
 }
 
@@ -23,9 +23,9 @@ void RC4Keystream::Transform(const char* in, char* out, std::size_t size) {
   // 8-bit indices wrap by themselves, modulo 256.
   std::uint8_t i = static_cast<std::uint8_t>(i_);
   std::uint8_t j = static_cast<std::uint8_t>(j_);
-  std::uint32_t* s = stateTable_;
-  // The next step's stateTable[i] is loaded before this step's stores, so that the processor
-  // never holds the load back behind the store to stateTable[j]. When that store did hit it
+  std::uint32_t* s = permutation_;
+  // The next step's permutation[i] is loaded before this step's stores, so that the processor
+  // never holds the load back behind the store to permutation[j]. When that store did hit it
   // (j == i + 1, one step in 256), the value is taken again afterwards.
   std::uint32_t a = s[static_cast<std::uint8_t>(i + 1)];
   auto next = [&]() -> std::uint64_t {

@@ -11,6 +11,6 @@ namespace vantrel {
 inline constexpr std::size_t kRC4KeyLength = 5;
 
 // Nothing when the text holds fewer than five such characters.
-std::optional<std::string> PickRC4Keyword(std::string_view keywordText);
+std::optional<std::string> PickRC4Key(std::string_view keywordText);
 
 }  // namespace vantrel
