@@ -7,7 +7,8 @@
 # Two things are kept off the machine: installing the package is simulated (apt-get --simulate
 # resolves its dependencies without installing it), and the window that a command opens is
 # closed again once it has run for a while. Lines that go through sudo when not root run twice:
-# as they are, and as a user would, with `id` saying 1000 and sudo passing the command on.
+# as they are, and as a user would, with `id` saying 1000 and sudo passing the command on; for a
+# user who has no sudo, only the second way.
 #   readme_commands.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -75,7 +76,12 @@ for title in Running Installing; do
   mapfile -t lines < <(section_commands "$title")
   ((${#lines[@]})) || { echo "README: no commands under \"## $title\""; exit 1; }
   for line in "${lines[@]}"; do
-    run_line "$line" "$work/shims:$PATH"
+    if [[ "$line" == *sudo* ]] && (($(id -u) != 0)) && ! sudo -n true 2>/dev/null; then
+      # A user without a usable sudo here: the line runs only as a user's would, below.
+      echo "+ $line (not run as it is: no sudo for this user here)"
+    else
+      run_line "$line" "$work/shims:$PATH"
+    fi
     if [[ "$line" == *sudo* ]]; then
       run_line "$line" "$work/user-shims:$work/shims:$PATH"
       grep -q '^sudo apt-get ' "$work/sudo.log" ||
