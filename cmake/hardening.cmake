@@ -23,8 +23,8 @@ function(vantrel_harden_shipped_programs)
   endif()
   include(CheckPIESupported)
   check_pie_supported()
-  foreach(target vantrel_ciphers vantrel_cli_lib vantrel-cli vantrel_background vantrel_animation
-                 vantrel_window vantrel)
+  foreach(target vantrel_ciphers vantrel_cli_lib vantrel-cli vantrel_gif_tile vantrel_background
+                 vantrel_animation vantrel_window vantrel)
     if(NOT TARGET ${target})
       continue()
     endif()
