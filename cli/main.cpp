@@ -9,6 +9,7 @@
 #include "cli/keyword_source.h"
 #include "cli/options.h"
 #include "cli/run.h"
+#include "cli/solve_command.h"
 #include "cli/usage.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     return kExitFailure;
   };
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (auto status = RunSolveCommand(args, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO))
+    return *status;
   const auto parsed = ParseArguments(args);
   if (std::holds_alternative<ShowHelp>(parsed)) {
     const auto failure = WriteAll(STDOUT_FILENO, HelpText());

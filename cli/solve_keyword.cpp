@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
+#include "cli/solve_keyword.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ciphers/breaking/keyword_search.h"
+#include "ciphers/breaking/text_score.h"
+#include "ciphers/keyword/keyword_alphabet.h"
+#include "ciphers/keyword/keyword_cipher.h"
+#include "cli/fd_io.h"
+#include "cli/run.h"
+#include "cli/solve_input.h"
+#include "cli/solve_options.h"
+#include "cli/solve_progress.h"
+#include "cli/solve_report.h"
+
+namespace vantrel::cli {
+namespace {
+
+// Below this many letters the quadgram statistics often crown a wrong key.
+constexpr std::size_t kReliableLetters = 40;
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+bool ValidPrefix(std::string_view prefix) {
+  if (prefix.size() > 6) return false;
+  for (std::size_t n = 0; n < prefix.size(); ++n) {
+    if (prefix[n] < 'A' || prefix[n] > 'Z' || prefix.substr(0, n).find(prefix[n]) != prefix.npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int out, int err) {
+  const auto parsed = ParseSolveOptions(args, false);
+  if (const auto* failure = std::get_if<Failure>(&parsed)) {
+    Report(err, "vantrel-cli: " + failure->message);
+    return kExitFailure;
+  }
+  const SolveOptions& options = std::get<SolveOptions>(parsed);
+  if (options.help) return WriteAll(out, SolveHelpText("solve-keyword")) ? kExitFailure : kExitDone;
+  if (!ValidPrefix(options.keyPrefix)) {
+    Report(err, "vantrel-cli: --key-prefix needs up to six distinct capitals A-Z");
+    return kExitFailure;
+  }
+  auto input = ReadOperands(options.files, in);
+  if (const auto* failure = std::get_if<Failure>(&input)) {
+    Report(err, "vantrel-cli: " + failure->message);
+    return kExitFailure;
+  }
+  const std::string& text = std::get<std::string>(input);
+
+  breaking::KeywordSearch found;
+  {
+    ProgressBar bar(err, !options.quiet);
+    StopOnInterrupt interrupt;
+    breaking::KeywordSearchOptions search;
+    search.search.top = options.top;
+    search.search.threads = options.threads;
+    search.search.stop = &interrupt.Flag();
+    search.search.progress = [&](const breaking::SearchProgress& p) { bar.Show(p); };
+    search.prefix = options.keyPrefix;
+    found = breaking::SolveKeyword(text, search);
+  }
+  if (found.letters == 0) {
+    Report(err, "vantrel-cli: the input holds no letters");
+    return kExitFailure;
+  }
+
+  std::string report;
+  char line[160];
+  std::snprintf(line, sizeof line, "%zu letters; %llu of %llu keys covered%s\n", found.letters,
+                static_cast<unsigned long long>(found.keysDone),
+                static_cast<unsigned long long>(found.keysTotal),
+                found.stopped ? " (stopped: the best so far)" : "");
+  report += line;
+  if (found.letters < kReliableLetters) {
+    std::snprintf(line, sizeof line,
+                  "Uncertain: %zu letters are too few for the statistics (%zu or more are "
+                  "needed); the best key may be wrong.\n",
+                  found.letters, kReliableLetters);
+    report += line;
+  }
+  if (found.best.size() > 1 && found.best[0].cost == found.best[1].cost) {
+    report += "Uncertain: the best keys score the same; the text cannot tell them apart.\n";
+  }
+  report += "\n #  keyword  cipher alphabet             score     plain text\n";
+  std::string bestPlain;
+  for (std::size_t n = 0; n < found.best.size(); ++n) {
+    const auto& candidate = found.best[n];
+    const auto alphabet = Setup(candidate.letters);
+    const std::string plain = Decipher(text, *alphabet);
+    if (n == 0) bestPlain = plain;
+    std::snprintf(line, sizeof line, "%2zu  ", n + 1);
+    report += line;
+    report += Padded(candidate.letters, 9) + alphabet->cipherAlpha + "  " +
+              Padded(ScoreText(breaking::ScoreOf(candidate.cost)), 10) + FirstLine(plain, 40) +
+              "\n";
+  }
+  if (!found.best.empty()) {
+    report += "\nPlain text (decipher -k " + found.best[0].letters + "):\n" + bestPlain + "\n";
+  }
+  if (auto failure = WriteAll(out, report)) {
+    Report(err, "vantrel-cli: " + failure->message);
+    return kExitFailure;
+  }
+  return found.stopped ? kExitInterrupted : kExitDone;
+}
+
+}  // namespace vantrel::cli
