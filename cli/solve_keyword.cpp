@@ -3,8 +3,10 @@
 
 #include "cli/solve_keyword.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ciphers/breaking/keyword_search.h"
 #include "ciphers/breaking/text_score.h"
@@ -90,16 +92,24 @@ int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int o
                   found.letters, kReliableLetters);
     report += line;
   }
-  if (found.best.size() > 1 && found.best[0].cost == found.best[1].cost) {
-    report += "Uncertain: the best keys score the same; the text cannot tell them apart.\n";
+  std::vector<std::string> plains;
+  for (const auto& candidate : found.best)
+    plains.push_back(Decipher(text, *Setup(candidate.letters)));
+  std::size_t tied = 1;
+  while (tied < found.best.size() && found.best[tied].cost == found.best[0].cost) ++tied;
+  if (tied > 1) {
+    const bool same = std::all_of(plains.begin(), plains.begin() + static_cast<long>(tied),
+                                  [&](const std::string& p) { return p == plains[0]; });
+    report += "Keys 1 to " + std::to_string(tied) + " score the same" +
+              (same ? ": they give the same plain text, as the letters that tell them apart do "
+                      "not occur in the cipher text.\n"
+                    : "; the text cannot tell them apart.\n");
   }
   report += "\n #  keyword  cipher alphabet             score     plain text\n";
-  std::string bestPlain;
   for (std::size_t n = 0; n < found.best.size(); ++n) {
     const auto& candidate = found.best[n];
     const auto alphabet = Setup(candidate.letters);
-    const std::string plain = Decipher(text, *alphabet);
-    if (n == 0) bestPlain = plain;
+    const std::string& plain = plains[n];
     std::snprintf(line, sizeof line, "%2zu  ", n + 1);
     report += line;
     report += Padded(candidate.letters, 9) + alphabet->cipherAlpha + "  " +
@@ -107,7 +117,7 @@ int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int o
               "\n";
   }
   if (!found.best.empty()) {
-    report += "\nPlain text (decipher -k " + found.best[0].letters + "):\n" + bestPlain + "\n";
+    report += "\nPlain text (decipher -k " + found.best[0].letters + "):\n" + plains[0] + "\n";
   }
   if (auto failure = WriteAll(out, report)) {
     Report(err, "vantrel-cli: " + failure->message);
