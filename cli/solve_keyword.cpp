@@ -105,7 +105,9 @@ int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int o
                       "not occur in the cipher text.\n"
                     : "; the text cannot tell them apart.\n");
   }
-  report += "\n #  keyword  cipher alphabet             score     plain text\n";
+  if (found.best.empty()) report += "No key was tried before the search was stopped.\n";
+  if (!found.best.empty())
+    report += "\n #  keyword  cipher alphabet             score     plain text\n";
   for (std::size_t n = 0; n < found.best.size(); ++n) {
     const auto& candidate = found.best[n];
     const auto alphabet = Setup(candidate.letters);
