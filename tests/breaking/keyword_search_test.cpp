@@ -126,6 +126,28 @@ TEST(SolveKeyword, FindsTheKeywordInTheWholeKeySpace) {
   }
 }
 
+// English the table was not built from, random keywords, the whole key space: at 100 letters the
+// best key deciphers the text right (a key that ties with the true one reads the same).
+TEST(SolveKeyword, DeciphersMostRandomlyKeyedTextsOfAHundredLetters) {
+  const std::string prose = ProseLetters(352);
+  std::mt19937 random(14);
+  int right = 0;
+  constexpr int kTrials = 12;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    std::string keyword;
+    while (keyword.size() < (trial % 4 == 0 ? 5u : 6u)) {
+      const char letter = static_cast<char>('A' + random() % 26);
+      if (keyword.find(letter) == std::string::npos) keyword += letter;
+    }
+    const std::string cipherText =
+        EncipherWith(prose.substr(random() % (prose.size() - 100), 100), keyword);
+    const KeywordSearch found = SolveKeyword(cipherText, {});
+    right += vantrel::Decipher(cipherText, found.best[0].letters) ==
+             vantrel::Decipher(cipherText, keyword);
+  }
+  EXPECT_GE(right, kTrials - 1);
+}
+
 TEST(SolveKeyword, AStopFlagEndsTheSearchShortOfTheKeySpace) {
   const std::atomic<bool> stop{true};
   KeywordSearchOptions options;
