@@ -25,8 +25,9 @@ namespace {
 // Below this many letters the quadgram statistics often crown a wrong key.
 constexpr std::size_t kReliableLetters = 40;
 
+// At least one blank after the text, so that long scores stay apart from what follows.
 std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
+  text.resize(std::max(width, text.size() + 1), ' ');
   return text;
 }
 

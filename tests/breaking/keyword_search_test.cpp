@@ -75,6 +75,8 @@ TEST(SolveKeyword, KeepsExactlyTheKeysAPlainLoopRanksBest) {
       {EncipherWith(ProseLetters(200), "QZMTRB"), "QZMTR", 30,
        "five letters fixed: 21 six-letter keys and one five-letter key, all kept"},
       {std::string(80, 'E') + "ABABABAB", "EAB", 5, "one letter repeated: many equal quadgrams"},
+      {RandomLetters(3000, 2), "QWE", 4,
+       "more distinct quadgrams than the bounds of the sets take in"},
   };
   for (const auto& c : cases) {
     const std::vector<Scored> every = EveryKey(c.cipherText, c.prefix);
