@@ -2,13 +2,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QWidget>
-#include <algorithm>
 
 namespace vantrel {
 namespace {
@@ -21,6 +18,8 @@ bool ButtonFits(const QPushButton& button, const QFont& font) {
   option.initFrom(&button);
   option.rect = button.rect();
   option.text = button.text();
+  // An auto-default button keeps room for the default indicator inside its bevel.
+  if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
   const QRect contents =
       button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
   // The style's margin keeps the text off the bevel.
@@ -34,19 +33,6 @@ bool LabelFits(const QLabel& label, const QFont& font) {
   const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
   const QRect text = QFontMetrics(font).boundingRect(area, flags, label.text());
   return text.width() <= area.width() && text.height() <= area.height();
-}
-
-bool LineFits(const QLineEdit& edit, const QFont& font) {
-  QStyleOptionFrame option;
-  option.initFrom(&edit);
-  option.rect = edit.rect();
-  option.lineWidth =
-      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-  const QMargins margins = edit.textMargins();
-  constexpr int kVerticalMargin = 1;  // QLineEdit's own, above and below the line
-  return QFontMetrics(font).height() + margins.top() + margins.bottom() + 2 * kVerticalMargin <=
-         contents.height();
 }
 
 QFont Sized(QFont font, double size, bool inPixels) {
@@ -66,23 +52,17 @@ bool CaptionFits(const QWidget& control, const QFont& font) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     return label->text().isEmpty() || LabelFits(*label, font);
   }
-  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return LineFits(*edit, font);
   return true;
 }
 
-QFont CaptionFont(const QWidget& window) {
-  const QFont base = window.font();
+QFont CaptionFont(const QWidget& control) {
+  const QFont base = control.font();
   const bool inPixels = base.pointSizeF() <= 0;
-  const QList<QWidget*> controls = window.findChildren<QWidget*>();
-  const auto allFit = [&](const QFont& font) {
-    return std::all_of(controls.begin(), controls.end(),
-                       [&](const QWidget* control) { return CaptionFits(*control, font); });
-  };
   const double start = inPixels ? base.pixelSize() : base.pointSizeF();
   const double step = inPixels ? 1 : kPointStep;
   for (double size = start; size >= kSmallest; size -= step) {
-    const QFont font = Sized(base, size, inPixels);
-    if (allFit(font)) return font;
+    QFont font = Sized(base, size, inPixels);
+    if (CaptionFits(control, font)) return font;
   }
   return Sized(base, kSmallest, inPixels);
 }

@@ -1,6 +1,6 @@
-// The window's font: the platform's user-interface family at the largest size, up to the
-// platform's own, at which every button and label caption, and a line of each single-line box,
-// fits its control unclipped.
+// The font of a button's or label's caption: the platform's user-interface font, made smaller only
+// where the caption does not fit its control, and only as far as it needs. The text boxes never
+// shrink: they hold the user's own text, which stays at the size of the rest of the desktop.
 #pragma once
 
 #include <QFont>
@@ -9,10 +9,11 @@ class QWidget;
 
 namespace vantrel {
 
-// Measures the controls of `window` as they are placed and sized.
-QFont CaptionFont(const QWidget& window);
+// The largest size, from the control's present font down in steps of half a point (or one pixel),
+// at which its caption fits the control as it is placed and sized.
+QFont CaptionFont(const QWidget& control);
 
-// Whether the caption or line of one control fits it in `font`; true for other kinds of control.
+// Whether the caption of a button or label fits it in `font`; true for other kinds of control.
 bool CaptionFits(const QWidget& control, const QFont& font);
 
 }  // namespace vantrel

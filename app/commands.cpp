@@ -1,15 +1,13 @@
 #include "app/commands.h"
 
 #include <QStringList>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "ciphers/charset/windows1252.h"
-#include "ciphers/keyword/keyword_cipher.h"
+#include "ciphers/command/command_stream.h"
 #include "ciphers/keyword_warning.h"
-#include "ciphers/rc4/rc4_commands.h"
-#include "ciphers/rc4/rc4_keyword.h"
-#include "ciphers/rot13/rot13.h"
 
 namespace vantrel::commands {
 namespace {
@@ -27,19 +25,24 @@ QString FromUtf16(const std::u16string& text) {
 
 std::string Codes(const QString& text) { return charset::FromUtf16(Utf16(text)).codes; }
 
-QString Text(std::string_view codes) { return FromUtf16(charset::ToUtf16(codes)); }
+// Straight into the result: a large output is not held twice on its way.
+QString Text(std::string_view codes) {
+  static const std::array<char16_t, 256> kCharacters = [] {
+    std::array<char16_t, 256> characters{};
+    for (int code = 0; code < 256; ++code) {
+      characters[code] = static_cast<char16_t>(charset::CharOf(static_cast<unsigned char>(code)));
+    }
+    return characters;
+  }();
+  QString text(static_cast<qsizetype>(codes.size()), Qt::Uninitialized);
+  for (std::size_t n = 0; n < codes.size(); ++n) {
+    text[static_cast<qsizetype>(n)] = QChar(kCharacters[static_cast<unsigned char>(codes[n])]);
+  }
+  return text;
+}
 
 QString FromLatin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Outcome KeywordRejected() {
-  return {{{FromLatin1(kKeywordWarningTitle), FromLatin1(kKeywordWarning)}}, std::nullopt, true};
-}
-
-Outcome Written(const std::optional<std::string>& codes) {
-  if (!codes) return KeywordRejected();
-  return {{}, Text(*codes), false};
 }
 
 // A character named by its code point, and shown too where it can be seen.
@@ -61,46 +64,63 @@ Message OutsideCharacters(const std::vector<char32_t>& outside) {
               .arg(names.join(QStringLiteral(", ")))};
 }
 
+// A cipher text that would not decipher to the box's text, were the characters the set cannot
+// hold replaced. Asked only once the keyword is accepted: the command takes the key first.
+bool Refused(const CommandStream& stream, const charset::Encoded& input, Command command) {
+  return InfoOf(command).outside == OutsideCharacter::kRefuse && !input.outside.empty() &&
+         stream.Verdict() != KeywordVerdict::kTooShort;
+}
+
+Message Shown(const Notice& notice) {
+  if (notice.kind == Notice::Kind::kKeywordTooShort) {
+    return {FromLatin1(kKeywordWarningTitle), Text(notice.text)};
+  }
+  return {kProgramTitle, Text(notice.text)};
+}
+
 }  // namespace
 
+Outcome Run(Command command, const QString& input, const QString& keywordText) {
+  const bool takesKeyword = InfoOf(command).keyword != KeywordRule::kNone;
+  const auto stream = MakeStream(command, takesKeyword ? Codes(keywordText) : std::string());
+  std::string codes;
+  QString mapped;
+  const CodeTable* map = stream->CodeMap();
+  if (map) {
+    // Characters the set cannot hold pass through as they are rather than becoming '?'.
+    mapped = FromUtf16(charset::MapUtf16(Utf16(input), *map));
+  } else {
+    const charset::Encoded encoded = charset::FromUtf16(Utf16(input));
+    if (Refused(*stream, encoded, command)) {
+      return {{OutsideCharacters(encoded.outside)}, std::nullopt, false};
+    }
+    stream->Feed(encoded.codes, codes);
+  }
+  const Ending ending = stream->Finish(codes);
+
+  Outcome outcome;
+  for (const Notice& notice : ending.Notices()) outcome.messages.push_back(Shown(notice));
+  outcome.keywordRejected = ending.verdict == KeywordVerdict::kTooShort;
+  if (!outcome.keywordRejected) outcome.output = map ? mapped : Text(codes);
+  return outcome;
+}
+
 Outcome Encipher(const QString& input, const QString& keywordText) {
-  return Written(vantrel::Encipher(Codes(input), Codes(keywordText)));
+  return Run(Command::kEncipher, input, keywordText);
 }
 
 Outcome Decipher(const QString& input, const QString& keywordText) {
-  return Written(vantrel::Decipher(Codes(input), Codes(keywordText)));
+  return Run(Command::kDecipher, input, keywordText);
 }
 
-Outcome Rot13(const QString& input) {
-  // Characters the set cannot hold pass through as they are rather than becoming '?'.
-  return {{}, FromUtf16(charset::MapUtf16(Utf16(input), Rot13Table())), false};
-}
+Outcome Rot13(const QString& input) { return Run(Command::kRot13, input, {}); }
 
 Outcome RC4Encipher(const QString& input, const QString& keywordText) {
-  // The key is taken first, as the command has always done; only then is the input looked at.
-  const std::string keywordCodes = Codes(keywordText);
-  if (!PickRC4Keyword(keywordCodes)) return KeywordRejected();
-  const charset::Encoded encoded = charset::FromUtf16(Utf16(input));
-  // A '?' in place of such a character would decipher to a different text.
-  if (!encoded.outside.empty()) return {{OutsideCharacters(encoded.outside)}, std::nullopt, false};
-  return Written(vantrel::RC4Encipher(encoded.codes, keywordCodes));
+  return Run(Command::kRC4Encipher, input, keywordText);
 }
 
 Outcome RC4Decipher(const QString& input, const QString& keywordText) {
-  const RC4Deciphered deciphered = vantrel::RC4Decipher(Codes(input), Codes(keywordText));
-  Outcome outcome;
-  outcome.messages.reserve(deciphered.badPairs.size() + 1);
-  for (const BadHexPair& bad : deciphered.badPairs) {
-    outcome.messages.push_back({kProgramTitle, Text(bad.Message())});
-  }
-  if (!deciphered.output) {
-    Outcome rejected = KeywordRejected();
-    outcome.messages.push_back(std::move(rejected.messages.front()));
-    outcome.keywordRejected = true;
-    return outcome;
-  }
-  outcome.output = Text(*deciphered.output);
-  return outcome;
+  return Run(Command::kRC4Decipher, input, keywordText);
 }
 
 }  // namespace vantrel::commands

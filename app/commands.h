@@ -1,5 +1,6 @@
-// The window's commands as functions from the boxes' text to what the window shows. The text goes
-// to the cipher core through the single-byte character set and comes back the same way.
+// The window's commands as functions from the boxes' text to what the window shows. Each runs the
+// core's command stream once over the input box's text, which goes to the core through the
+// single-byte character set and comes back the same way.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/message.h"
+#include "ciphers/command/command.h"
 
 namespace vantrel::commands {
 
@@ -15,6 +17,9 @@ struct Outcome {
   std::optional<QString> output;  // the new text of the output box; nothing leaves it as it was
   bool keywordRejected = false;   // the keyword box yields too little: the user goes back to it
 };
+
+// The keyword text is not read by a command that takes none.
+Outcome Run(Command command, const QString& input, const QString& keywordText);
 
 Outcome Encipher(const QString& input, const QString& keywordText);
 Outcome Decipher(const QString& input, const QString& keywordText);

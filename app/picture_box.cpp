@@ -1,8 +1,24 @@
 #include "app/picture_box.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace vantrel {
+namespace {
+
+// The box takes the focus on its way through the Tab order. Over a moving picture a style's thin
+// dotted focus line, which some styles draw only after a key press, is easily missed.
+void DrawFocusFrame(QPainter& painter, const QRect& area, const QColor& colour) {
+  constexpr qreal kWidth = 2;
+  QPen pen(colour, kWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const qreal half = kWidth / 2;
+  painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -22,6 +38,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setClipRect(contentsRect());
   painter.drawPixmap(contentsRect().topLeft(), pixmap());
+  if (hasFocus()) DrawFocusFrame(painter, contentsRect(), palette().color(QPalette::Highlight));
 }
 
 }  // namespace vantrel

@@ -1,4 +1,5 @@
-// A picture box: shows a picture at its top left and sizes itself to it, plus its border.
+// A picture box: shows a picture at its top left and sizes itself to it, plus its border; with the
+// keyboard focus it draws a frame round the picture.
 #pragma once
 
 #include <QLabel>

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "app/accessibility.h"
 #include "app/animation/emblem_animation.h"
@@ -17,8 +16,12 @@
 #include "app/background/background_path.h"
 #include "app/background/tile_picture.h"
 #include "app/caption_font.h"
+#include "app/clipboard_text.h"
+#include "app/frame_centring.h"
+#include "app/keyword_box.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
+#include "app/window_placement.h"
 
 namespace vantrel {
 namespace {
@@ -32,11 +35,6 @@ constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
 constexpr char kPrompt[] = "Enter a keyword containing at least 5 unique letters.";
-
-// Qt cuts a line edit's text at 32,767 characters unless told otherwise, which would drop keyword
-// letters that come later. It lays the text out as one line, whose shaping gives up at some 80
-// million characters and crashes at 150 million, so the box stops well short of that.
-constexpr int kLongestKeyword = 1 << 24;
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -127,8 +125,7 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  keywordBox_ = Place<QLineEdit>(this, "Text3", {8, 32, 433, 25});
-  keywordBox_->setMaxLength(kLongestKeyword);
+  keywordBox_ = Place<KeywordBox>(this, "Text3", {8, 32, 433, 25});
   Colour(*keywordBox_, QPalette::Base, kBlack, QPalette::Text, kGreen);
   inputBox_ = MultiLineBox(this, "Text1", {8, 88, 433, 121});
   outputBox_ = MultiLineBox(this, "Text2", {8, 296, 433, 113});
@@ -152,8 +149,9 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   const auto addButton = [&](const ButtonPlace& button) {
     auto* control = Place<QPushButton>(this, button.name, button.place);
     control->setText(QString::fromLatin1(button.caption));
-    // No default button: Enter and Escape press nothing.
-    control->setAutoDefault(false);
+    // No default button, so Enter in a box and Escape press nothing; a focused button is pressed
+    // by Enter as by Space, which auto-default means outside a dialog.
+    control->setAutoDefault(true);
     control->setDefault(false);
     control->setFocusPolicy(Qt::StrongFocus);
     connect(control, &QPushButton::clicked, this, button.command);
@@ -189,15 +187,22 @@ Vantrel::Vantrel(ShowMessage showMessage, QWidget* parent)
   }
   DescribeControls(*this);
 
-  setFont(CaptionFont(*this));
-  resize(kClientArea);
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientArea,
-                                  screen()->availableGeometry()));
+  // Captions too long for their control at the platform's size shrink; every box keeps it.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (!CaptionFits(*control, control->font())) control->setFont(CaptionFont(*control));
+  }
+  // On Wayland the compositor chooses where the window goes; asking for a place there is moot.
+  if (CompositorPlacesWindows()) {
+    resize(kClientArea);
+  } else {
+    setGeometry(CentredClientArea(screen()->availableGeometry(), kClientArea, {}));
+    new FrameCentring(this);
+  }
 
   connect(inputBox_, &TextBox::changed, outputBox_, [this] { outputBox_->setText(QString()); });
 
   // Start-up: the background is tiled before the window is first shown.
-  setWindowIcon(windowIcon());
+  setWindowIcon(ProgramIcon());
   const QString path = backgroundPath(QCoreApplication::applicationDirPath());
   SetBackground(QPixmap::fromImage(TilePicture(path).picture));
   if (!background_.isNull()) Picture(1)->SetPicture(background_);
@@ -219,7 +224,7 @@ void Vantrel::paintEvent(QPaintEvent* event) {
   paintTiles(painter, event->rect(), background_);
 }
 
-void Vantrel::Paste() { inputBox_->setText(QGuiApplication::clipboard()->text()); }
+void Vantrel::Paste() { inputBox_->setText(ClipboardText()); }
 
 void Vantrel::Copy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -227,17 +232,35 @@ void Vantrel::Copy() {
   clipboard->setText(outputBox_->text());
 }
 
-void Vantrel::Encipher() { Show(commands::Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Decipher() { Show(commands::Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::Rot13() { Show(commands::Rot13(inputBox_->text())); }
+void Vantrel::Rot13() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::Rot13(inputBox_->text()));
+}
 
-void Vantrel::RC4Encipher() { Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Encipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Encipher(inputBox_->text(), keywordBox_->text()));
+}
 
-void Vantrel::RC4Decipher() { Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text())); }
+void Vantrel::RC4Decipher() {
+  outputBox_->ReleaseDisplay();
+  Show(commands::RC4Decipher(inputBox_->text(), keywordBox_->text()));
+}
 
+// The output box's display was let go while the command ran, so that a large old output is not
+// held beside the new one: it shows the old text again under a message, and then the new text.
 void Vantrel::Show(const commands::Outcome& outcome) {
+  if (!outcome.messages.empty() || !outcome.output) outputBox_->setText(outputBox_->text());
   for (const Message& message : outcome.messages) showMessage_(message);
   if (outcome.output) outputBox_->setText(*outcome.output);
   // The sound form of the keyword warning: the command stops and the user fixes the keyword.

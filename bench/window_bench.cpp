@@ -3,7 +3,10 @@
 // to the core's codes, the cipher, the result back to text), timed on its own on the same boxes'
 // text; the rest of the click is the output box taking in and laying out the result. A quadratic
 // step anywhere outside the box shows up here.
+// Then the boxes themselves on their worst text: 1 MB of letters alternating with C0 and C1
+// controls, each of which the box shows by a stand-in, pasted, ROT13 and copied.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 
 #include "app/commands.h"
 #include "app/text_box.h"
@@ -44,11 +48,59 @@ QString PlainText() {
   return text;
 }
 
+// Letters alternating with every C0 control but LF and every C1 control: one line, so that the
+// box lays out long paragraphs full of stand-ins.
+QString MixedControls() {
+  QString controls;
+  for (char16_t c = 0; c < 0x20; ++c) {
+    if (c != u'\n') controls += QChar(c);
+  }
+  for (char16_t c = 0x80; c < 0xA0; ++c) controls += QChar(c);
+  QString text(kSize, QChar(u'a'));
+  for (int n = 0; n + 1 < kSize; n += 2) {
+    text[n] = QChar(static_cast<char16_t>(u'a' + (n / 2) % 26));
+    text[n + 1] = controls[(n / 2) % controls.size()];
+  }
+  return text;
+}
+
+// Paste, ROT13 and Copy of the mixed text through the window's buttons; the goal is under 1 s.
+void MixedControlRoundTrip(vantrel::Vantrel& window) {
+  const QString text = MixedControls();
+  const auto click = [&window](const char* name) {
+    window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    QCoreApplication::processEvents();
+  };
+  window.show();
+  QCoreApplication::processEvents();
+  double best = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    QGuiApplication::clipboard()->setText(text);
+    window.findChild<vantrel::TextBox*>(QStringLiteral("Text1"))->setText(QString());
+    const double seconds = Seconds([&] {
+      click("Command1");
+      click("Command5");
+      click("Command2");
+    });
+    std::printf("run %d: %.3f s\n", run + 1, seconds);
+    best = std::min(best, seconds);
+    if (QGuiApplication::clipboard()->text().size() != kSize) std::abort();  // Copy lost text
+    if (best > 10) break;  // far off the goal: one run says enough
+  }
+  std::printf("\n%d characters, letters alternating with C0 and C1 controls (offscreen)\n", kSize);
+  std::printf("Paste, ROT13, Copy: %.3f s (goal < 1 s)\n", best);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vantrel::Vantrel window([](const vantrel::Message&) {});
+  // "--boxes" runs only the boxes' part.
+  if (argc > 1 && std::string_view(argv[1]) == "--boxes") {
+    MixedControlRoundTrip(window);
+    return 0;
+  }
   auto* input = window.findChild<vantrel::TextBox*>(QStringLiteral("Text1"));
   auto* output = window.findChild<vantrel::TextBox*>(QStringLiteral("Text2"));
   auto* keywordBox = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
@@ -100,5 +152,6 @@ int main(int argc, char** argv) {
     std::printf("%-14s %10.4f %12.4f %7.1f%%\n", c.caption, click, outside,
                 100.0 * outside / click);
   }
+  MixedControlRoundTrip(window);
   return 0;
 }

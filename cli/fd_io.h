@@ -1,4 +1,5 @@
-// Reading and writing file descriptors with every result checked.
+// Reading and writing file descriptors with every result checked. A descriptor that another
+// program left non-blocking is waited for, not taken for a failure.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,9 @@
 
 namespace vantrel::cli {
 
-// Up to `size` bytes; 0 at the end of the input.
-std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size);
+// Up to `size` bytes; 0 at the end of the input. A failure names `what`.
+std::variant<std::size_t, Failure> ReadSome(int fd, char* buffer, std::size_t size,
+                                            std::string_view what = "the input");
 
 // When `fd` is a pipe, asks for a larger pipe buffer, so that this process and the one on the
 // other end wake each other less often. A refusal changes nothing.

@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ciphers/breaking/keyword_search.h"
 #include "ciphers/breaking/text_score.h"
 #include "ciphers/keyword/keyword_alphabet.h"
 #include "ciphers/keyword/keyword_cipher.h"
-#include "cli/fd_io.h"
 #include "cli/run.h"
-#include "cli/solve_input.h"
-#include "cli/solve_options.h"
 #include "cli/solve_progress.h"
 #include "cli/solve_report.h"
 
@@ -43,24 +41,10 @@ bool ValidPrefix(std::string_view prefix) {
 
 }  // namespace
 
-int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int out, int err) {
-  const auto parsed = ParseSolveOptions(args, false);
-  if (const auto* failure = std::get_if<Failure>(&parsed)) {
-    Report(err, "vantrel-cli: " + failure->message);
-    return kExitFailure;
-  }
-  const SolveOptions& options = std::get<SolveOptions>(parsed);
-  if (options.help) return WriteAll(out, SolveHelpText("solve-keyword")) ? kExitFailure : kExitDone;
+Solved SolveKeyword(const Options& options, std::string_view text, int err) {
   if (!ValidPrefix(options.keyPrefix)) {
-    Report(err, "vantrel-cli: --key-prefix needs up to six distinct capitals A-Z");
-    return kExitFailure;
+    return {kExitFailure, {}, Failure{"--key-prefix needs up to six distinct capitals A-Z"}, {}};
   }
-  auto input = ReadOperands(options.files, in);
-  if (const auto* failure = std::get_if<Failure>(&input)) {
-    Report(err, "vantrel-cli: " + failure->message);
-    return kExitFailure;
-  }
-  const std::string& text = std::get<std::string>(input);
 
   breaking::KeywordSearch found;
   {
@@ -74,10 +58,7 @@ int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int o
     search.prefix = options.keyPrefix;
     found = breaking::SolveKeyword(text, search);
   }
-  if (found.letters == 0) {
-    Report(err, "vantrel-cli: the input holds no letters");
-    return kExitFailure;
-  }
+  if (found.letters == 0) return {kExitFailure, {}, Failure{"the input holds no letters"}, {}};
 
   std::string report;
   char line[160];
@@ -122,11 +103,7 @@ int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int o
   if (!found.best.empty()) {
     report += "\nPlain text (decipher -k " + found.best[0].letters + "):\n" + plains[0] + "\n";
   }
-  if (auto failure = WriteAll(out, report)) {
-    Report(err, "vantrel-cli: " + failure->message);
-    return kExitFailure;
-  }
-  return found.stopped ? kExitInterrupted : kExitDone;
+  return {found.stopped ? kExitInterrupted : kExitDone, std::move(report), {}, {}};
 }
 
 }  // namespace vantrel::cli

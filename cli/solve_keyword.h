@@ -5,11 +5,12 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+
+#include "cli/options.h"
+#include "cli/solve_command.h"
 
 namespace vantrel::cli {
 
-// The arguments after "solve-keyword"; the exit status.
-int SolveKeywordCommand(const std::vector<std::string_view>& args, int in, int out, int err);
+Solved SolveKeyword(const Options& options, std::string_view cipherText, int err);
 
 }  // namespace vantrel::cli

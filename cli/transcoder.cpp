@@ -186,7 +186,9 @@ std::variant<std::unique_ptr<Transcoder>, KeywordTooShort> MakeTranscoder(
       }
       return std::make_unique<RC4DecipherTranscoder>(*key, raw);
     }
-    case Command::kAlphabet:
+    case Command::kAlphabet:  // these three transcode nothing
+    case Command::kSolveKeyword:
+    case Command::kSolveRC4:
       break;
   }
   return std::unique_ptr<Transcoder>{};

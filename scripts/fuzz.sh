@@ -22,9 +22,7 @@ else
   for seeds in "$root"/fuzz/corpus/*/; do names+=("$(basename "$seeds")"); done
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON -DVANTREL_WERROR=ON \
-  -DVANTREL_BUILD_APP=OFF -DVANTREL_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target fuzz_targets --parallel "$(nproc)" >/dev/null
 
 pids=()

@@ -7,8 +7,7 @@ build="${VANTREL_ASAN_BUILD_DIR:-$root/build-asan}"
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \
-  -DVANTREL_WERROR="$werror" >/dev/null
+cmake -S "$root" --preset asan -B "$build" -DVANTREL_WERROR="$werror" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -20,5 +20,5 @@ fi
 build="${VANTREL_BUILD_DIR:-$root/build}"
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR="$werror" "$@"
+cmake -S "$root" --preset release -B "$build" -DVANTREL_WERROR="$werror" "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -2,7 +2,7 @@
 
 namespace vantrel {
 
-QIcon windowIcon() {
+QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size), QSize(size, size));

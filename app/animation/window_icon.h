@@ -6,6 +6,7 @@
 
 namespace vantrel {
 
-QIcon windowIcon();
+// Not named windowIcon(): inside a member of the window that name finds QWidget's own, empty icon.
+QIcon ProgramIcon();
 
 }  // namespace vantrel

@@ -1,76 +1,22 @@
 #include "app/background/tile_picture.h"
 
-#include <gif_lib.h>
-
 #include <QBrush>
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <algorithm>
-#include <cstring>
-#include <vector>
+#include <span>
 
 namespace vantrel {
 namespace {
 
-constexpr int kAllocationLimitMegabytes =
-    static_cast<int>(4LL * kMaxTileSide * kMaxTileSide / (1024 * 1024));
-
-bool withinBounds(const QSize& size) {
-  return size.width() <= kMaxTileSide && size.height() <= kMaxTileSide;
-}
-
-struct GifSource {
-  const QByteArray& bytes;
-  qsizetype at = 0;
-};
-
-int ReadGif(GifFileType* gif, GifByteType* into, int wanted) {
-  auto* source = static_cast<GifSource*>(gif->UserData);
-  const auto size =
-      static_cast<int>(std::min<qsizetype>(wanted, source->bytes.size() - source->at));
-  std::memcpy(into, source->bytes.constData() + source->at, size);
-  source->at += size;
-  return size;
-}
-
-// Qt's GIF reader hands back what it could decode of a file that is cut short, and reports no
-// error. giflib walks every block up to the trailer, a line at a time, so a damaged stream is
-// caught without decoding more than one line of pixels.
-bool CompleteGif(const QByteArray& bytes) {
-  GifSource source{bytes};
-  int error = 0;
-  GifFileType* gif = DGifOpen(&source, ReadGif, &error);
-  if (!gif) return false;
-  std::vector<GifPixelType> line;
-  bool complete = false;
-  for (GifRecordType type; DGifGetRecordType(gif, &type) == GIF_OK;) {
-    if (type == TERMINATE_RECORD_TYPE) {
-      complete = true;
-      break;
-    }
-    if (type == IMAGE_DESC_RECORD_TYPE) {
-      if (DGifGetImageDesc(gif) != GIF_OK) break;
-      const GifImageDesc& image = gif->Image;
-      if (!withinBounds(QSize(image.Width, image.Height))) break;
-      line.resize(static_cast<std::size_t>(image.Width));
-      int row = 0;
-      while (row < image.Height && DGifGetLine(gif, line.data(), image.Width) == GIF_OK) ++row;
-      if (row < image.Height) break;
-    } else if (type == EXTENSION_RECORD_TYPE) {
-      int code = 0;
-      GifByteType* block = nullptr;
-      if (DGifGetExtension(gif, &code, &block) != GIF_OK) break;
-      while (block && DGifGetExtensionNext(gif, &block) == GIF_OK) {
-      }
-      if (block) break;
-    }
-  }
-  DGifCloseFile(gif, &error);
-  return complete;
+// The image shares the decoded pixels instead of copying up to 64 MiB of them.
+QImage imageOf(GifTile tile) {
+  auto* pixels = new std::vector<std::uint32_t>(std::move(tile.pixels));
+  return QImage(
+      reinterpret_cast<uchar*>(pixels->data()), tile.width, tile.height,
+      static_cast<qsizetype>(tile.width) * 4, QImage::Format_ARGB32_Premultiplied,
+      [](void* held) { delete static_cast<std::vector<std::uint32_t>*>(held); }, pixels);
 }
 
 }  // namespace
@@ -84,25 +30,12 @@ Background TilePicture(const QString& path) {
   if (info.size() > kMaxTileFileBytes) return {{}, TileOutcome::TooLarge};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, TileOutcome::Unreadable};
-  // Read once, within the bound above: the checks below and the decoder see the same bytes.
+  // Read once, within the bound above, however the file changes meanwhile.
   const QByteArray bytes = file.read(kMaxTileFileBytes);
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setAllocationLimit(kAllocationLimitMegabytes);
-  // The header's size is checked before a single pixel is decoded.
-  const QSize declared = reader.size();
-  if (declared.isValid() && declared.isEmpty()) return {{}, TileOutcome::Empty};
-  if (declared.isValid() && !withinBounds(declared)) return {{}, TileOutcome::TooLarge};
-  // The allocation limit catches what the header does not tell, such as a GIF whose screen is far
-  // larger than its image.
-  const bool gif = reader.format() == "gif";
-  const QImage picture = reader.read();
-  if (picture.isNull() || (gif && !CompleteGif(bytes))) return {{}, TileOutcome::Unreadable};
-  if (picture.size().isEmpty()) return {{}, TileOutcome::Empty};
-  if (!withinBounds(picture.size())) return {{}, TileOutcome::TooLarge};
-  return {picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), TileOutcome::Tiled};
+  GifTile tile = DecodeGifTile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())));
+  if (tile.outcome != TileOutcome::Tiled) return {{}, tile.outcome};
+  return {imageOf(std::move(tile)), TileOutcome::Tiled};
 }
 
 void paintTiles(QPainter& painter, const QRect& area, const QPixmap& picture) {

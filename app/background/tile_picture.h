@@ -7,32 +7,21 @@
 #include <QImage>
 #include <QString>
 
+#include "app/background/gif_tile.h"
+
 class QPainter;
 class QPixmap;
 class QRect;
 
 namespace vantrel {
 
-enum class TileOutcome {
-  Tiled,       // the picture was loaded
-  NoPath,      // the path is empty: nothing happens
-  NotAFile,    // missing, a directory, a pipe or device, a dangling link or a link loop
-  Unreadable,  // cannot be opened, or is no picture Qt can decode
-  Empty,       // zero width or height
-  TooLarge,    // beyond the bounds below, so never decoded
-};
-
 struct Background {
   QImage picture;  // null unless the outcome is Tiled
   TileOutcome outcome = TileOutcome::NoPath;
 };
 
-// Bounds on what is loaded: a tile is far smaller than a screen, so anything beyond is taken for a
-// damaged or hostile file rather than decoded into hundreds of megabytes.
-inline constexpr int kMaxTileSide = 4096;
-inline constexpr qint64 kMaxTileFileBytes = 16 * 1024 * 1024;
-
-// Loads the picture at path. Every failure leaves the picture null, so the window stays black.
+// Loads the GIF picture at path, by its content whatever its name says, within the bounds of
+// gif_tile.h. Every failure leaves the picture null, so the window stays black.
 Background TilePicture(const QString& path);
 
 // Fills area (in the painter's coordinates, whose origin is the client area's top-left corner)

@@ -135,6 +135,45 @@ class HostileInputTest : public QObject {
     }
   }
 
+  void linesMixingControlsAndLetters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byKeyboard");  // Ctrl+V into the box rather than the Paste button
+    const QString pairs = Repeated(Q(u"a\x01"sv), 1'000'000);
+    QString c0c1;
+    for (char16_t c = 0; c < 0xA0; ++c) {
+      if (c >= 0x20 && c < 0x80) continue;
+      c0c1 += QChar(static_cast<char16_t>(u'a' + c % 26));
+      c0c1 += QChar(c);
+    }
+    QTest::newRow("'a' and U+0001 in turn, by Paste") << pairs << false;
+    QTest::newRow("'a' and U+0001 in turn, by Ctrl+V") << pairs << true;
+    QTest::newRow("letters and every C0 and C1 control in turn")
+        << Repeated(c0c1, 1'000'000) << false;
+  }
+  // 1 MB where every other character is shown by a stand-in: pasted, ROT13 and copied together
+  // in seconds, not the minutes of a display built one stand-in at a time.
+  void linesMixingControlsAndLetters() {
+    QFETCH(QString, text);
+    QFETCH(bool, byKeyboard);
+    QElapsedTimer timer;
+    timer.start();
+    QGuiApplication::clipboard()->setText(text);
+    if (byKeyboard) {
+      Box("Text1")->setFocus();
+      QTest::keyClick(Box("Text1"), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      Click("Command1", "Paste");
+    }
+    VERIFY_SAME(Box("Text1")->text(), text);
+    Click("Command5", "ROT13");
+    Click("Command2", "Copy");
+    const qint64 elapsed = timer.elapsed();
+    qInfo("paste, ROT13 and Copy: %lld ms", elapsed);
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());
+    QCOMPARE(QGuiApplication::clipboard()->text(), vantrel::commands::Rot13(text).output.value());
+    QVERIFY2(elapsed < 10'000, "the boxes took more than 10 s on 1 MB");
+  }
+
   void editingWhereALongLineIsBroken_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("at a blank") << Repeated(QStringLiteral("word "), 500'000) + "end";
@@ -254,6 +293,8 @@ class HostileInputTest : public QObject {
         QVERIFY2(messages_.front().contains(name), qPrintable(messages_.front()));
       }
       QCOMPARE(Box("Text2")->text(), QStringLiteral("kept"));
+      // and it is still shown, though the box let its display go while the command ran
+      QCOMPARE(Box("Text2")->document()->toPlainText(), QStringLiteral("kept"));
       return;
     }
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.value(0)));

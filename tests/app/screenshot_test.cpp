@@ -85,7 +85,7 @@ class ScreenshotTest : public QObject {
     // Dark where nothing stands (above the first label, between the input box and Paste, below
     // the RC4 labels), but not all black: the background picture is tiled there.
     for (const QRect empty :
-         {QRect(100, 2, 300, 10), QRect(444, 90, 24, 100), QRect(8, 268, 80, 8)}) {
+         {QRect(100, 2, 300, 10), QRect(444, 90, 20, 100), QRect(8, 268, 80, 8)}) {
       QCOMPARE(Count(first, at, empty, Dark), empty.width() * empty.height());
       QVERIFY(Count(first, at, empty, Black) < empty.width() * empty.height());
     }

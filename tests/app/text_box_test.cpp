@@ -2,8 +2,13 @@
 // text() and the clipboard unchanged, although the document shows stand-ins for some characters.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <string>
 #include <string_view>
 
@@ -25,15 +30,29 @@ void PlaceCursor(vantrel::TextBox& box, int position, int anchor = -1) {
   box.setTextCursor(cursor);
 }
 
-// Types text, with Enter for each "\n".
+// Types text, with Enter for each "\n"; a character beyond Latin-1 comes as a key event carrying
+// it, as a keyboard layout or compose sequence gives it.
 void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
     if (c == u'\n') {
       QTest::keyClick(widget, Qt::Key_Return);
+    } else if (c.unicode() > 0xFF) {
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     } else {
       QTest::keyClicks(widget, QString(c));
     }
   }
+}
+
+// What the document shows, character by character, paragraph breaks as LF.
+QString Shown(const vantrel::TextBox& box) {
+  QString shown;
+  const QTextDocument& document = *box.document();
+  for (int n = 0; n < document.characterCount() - 1; ++n) {
+    const QChar c = document.characterAt(n);
+    shown += c == QChar::ParagraphSeparator ? QChar(u'\n') : c;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -47,7 +66,7 @@ class TextBoxTest : public QObject {
     box_->show();
     box_->activateWindow();
     box_->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(box_));
+    QVERIFY(vantrel::testing::WaitUntilActive(box_));
   }
   void cleanup() { delete box_; }
 
@@ -157,6 +176,71 @@ class TextBoxTest : public QObject {
     QCOMPARE(box_->text(), expected);
   }
 
+  // What is typed is held as itself, next to stand-ins and in place of structure characters, and
+  // CR is seen unless LF follows it; undo and redo go back and forth between the two texts.
+  void typedCharactersAreHeldAsTypedAndShown_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NUL's picture typed after a NUL is no second NUL")
+        << Q(u"\0"sv) << 1 << Q(u"\u2400") << 0 << Q(u"\0\u2400"sv) << Q(u"\u2400\u2400");
+    QTest::newRow("zero-width space typed after CR LF's CR is no CR")
+        << Q(u"\r\n"sv) << 1 << Q(u"\u200B") << 0 << Q(u"\r\u200B\n") << Q(u"\u240D\u200B\n");
+    QTest::newRow("U+FFFD typed after U+0081 is no U+0081")
+        << Q(u"\u0081") << 1 << Q(u"\uFFFD") << 0 << Q(u"\u0081\uFFFD") << Q(u"\uFFFD\uFFFD");
+    QTest::newRow("a typed line separator is held, not made LF")
+        << Q(u"ab") << 1 << Q(u"\u2028") << 0 << Q(u"a\u2028b") << Q(u"a\uFFFDb");
+    QTest::newRow("a typed paragraph separator is held, not made LF")
+        << Q(u"ab") << 1 << Q(u"\u2029") << 0 << Q(u"a\u2029b") << Q(u"a\uFFFDb");
+    QTest::newRow("a lone CR is seen, CR before LF is not")
+        << Q(u"a\rb\r\n") << 5 << Q(u"c") << 0 << Q(u"a\rb\r\nc") << Q(u"a\u240Db\u200B\nc");
+    QTest::newRow("typing between CR and LF makes the CR seen")
+        << Q(u"a\r\nb") << 2 << Q(u"X") << 0 << Q(u"a\rX\nb") << Q(u"a\u240DX\nb");
+    QTest::newRow("Enter after a lone CR hides it")
+        << Q(u"a\rb") << 2 << Q(u"\n") << 0 << Q(u"a\r\nb") << Q(u"a\u200B\nb");
+    QTest::newRow("backspace over the LF after CR shows the CR")
+        << Q(u"a\r\nb") << 3 << QString() << 1 << Q(u"a\rb") << Q(u"a\u240Db");
+    // An input method commits its text in one piece ("\t" here marks text to commit).
+    QTest::newRow("an input method's NUL picture after a NUL")
+        << Q(u"\0"sv) << 1 << Q(u"\t\u2400x") << 0 << Q(u"\0\u2400x"sv) << Q(u"\u2400\u2400x");
+    QTest::newRow("an input method's paragraph separator")
+        << Q(u"ab") << 1 << Q(u"\t\u2029") << 0 << Q(u"a\u2029b") << Q(u"a\uFFFDb");
+  }
+  void typedCharactersAreHeldAsTypedAndShown() {
+    QFETCH(QString, start);
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, expected);
+    QFETCH(QString, shown);
+    box_->setText(start);
+    const QString startShown = Shown(*box_);
+    PlaceCursor(*box_, position);
+    if (typed.startsWith(u'\t')) {
+      QInputMethodEvent commit;
+      commit.setCommitString(typed.mid(1));
+      QApplication::sendEvent(box_, &commit);
+    } else {
+      Type(box_, typed);
+    }
+    for (int n = 0; n < backspaces; ++n) QTest::keyClick(box_, Qt::Key_Backspace);
+    QCOMPARE(box_->text(), expected);
+    QCOMPARE(Shown(*box_), shown);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), start);
+    QCOMPARE(Shown(*box_), startShown);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box_->text(), expected);
+    QCOMPARE(Shown(*box_), shown);
+    // What Copy of the whole box takes is what was typed.
+    box_->selectAll();
+    QTest::keyClick(box_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+  }
+
   void shiftEnterIsALineBreakToo() {
     QTest::keyClicks(box_, QStringLiteral("a"));
     QTest::keyClick(box_, Qt::Key_Return, Qt::ShiftModifier);
@@ -178,6 +262,45 @@ class TextBoxTest : public QObject {
     QCOMPARE(box_->text(), QStringLiteral("axybc"));
     box_->setText(QString());
     QCOMPARE(changed.count(), 4);
+  }
+
+  // The document keeps no history of its own: the context menu's Undo and Redo are the box's.
+  void contextMenuUndoAndRedo() {
+    box_->setText(Q(u"a\0"sv));
+    PlaceCursor(*box_, 2);
+    QTest::keyClicks(box_, QStringLiteral("bc"));
+    QStringList seen;
+    const auto choose = [&](const char* name) {
+      QTimer::singleShot(0, [&seen, name] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+          if (action->objectName() != QLatin1String(name)) continue;
+          seen << QString::fromLatin1(name);
+          if (action->isEnabled()) action->trigger();
+        }
+        menu->close();
+      });
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              box_->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(box_->viewport(), &event);
+    };
+    choose("edit-undo");
+    QCOMPARE(box_->text(), Q(u"a\0"sv));
+    choose("edit-redo");
+    QCOMPARE(box_->text(), Q(u"a\0bc"sv));
+    QCOMPARE(seen, (QStringList{"edit-undo", "edit-redo"}));
+  }
+
+  // Qt may report a whole paragraph changed when none of it did (an input method does): the
+  // stand-ins in it keep standing for their characters.
+  void aChangeReportedOverStandInsChangesNothing() {
+    const QString text = Q(u"a\0\r\u0081 \u2028\r\nb"sv);
+    box_->setText(text);
+    QSignalSpy changed(box_, &vantrel::TextBox::changed);
+    box_->document()->markContentsDirty(0, box_->document()->characterCount());
+    QCOMPARE(box_->text(), text);
+    QCOMPARE(changed.count(), 0);
   }
 
   void setTextClearsTheUndoHistory() {

@@ -2,10 +2,13 @@
 // text, and a shown window whose messages are recorded instead of opening boxes.
 #pragma once
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +27,14 @@ inline QString EveryCode() {
   std::string codes(256, '\0');
   for (int code = 0; code < 256; ++code) codes[code] = static_cast<char>(code);
   return Q(charset::ToUtf16(codes));
+}
+
+// Waits until `window` has the keyboard focus. Where the platform cannot ask for it (Wayland), the
+// compositor hands it over on its own a little after the window is first shown; the window may
+// already call itself active then, before the focus has arrived.
+inline bool WaitUntilActive(QWidget* window) {
+  return QTest::qWaitForWindowExposed(window) &&
+         QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // A new window, shown, over an empty clipboard; each message lands in `messages` as

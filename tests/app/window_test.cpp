@@ -13,10 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/animation/emblem_animation.h"
+#include "app/animation/window_icon.h"
+#include "app/caption_font.h"
+#include "app/frame_centring.h"
 #include "app/message.h"
 #include "app/picture_box.h"
 #include "app/text_box.h"
 #include "app/vantrel.h"
+#include "app/window_placement.h"
 #include "ciphers/charset/windows1252.h"
 #include "tests/app/window_fixture.h"
 
@@ -49,7 +54,7 @@ class WindowTest : public QObject {
   void init() {
     owned_ = RecordingWindow(messages_);
     window_ = owned_.get();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(vantrel::testing::WaitUntilActive(window_));
   }
   void cleanup() { owned_.reset(); }
 
@@ -128,7 +133,7 @@ class WindowTest : public QObject {
       auto* button = qobject_cast<QPushButton*>(control);
       QVERIFY(button);
       QCOMPARE(button->text(), caption);
-      QVERIFY(!button->isDefault() && !button->autoDefault());
+      QVERIFY(!button->isDefault());
       inkRole = QPalette::ButtonText;
       groundRole = QPalette::Button;
     }
@@ -164,9 +169,13 @@ class WindowTest : public QObject {
   void windowIsBlackCentredAndResizableWithControlsInPlace() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Vantrel"));
     QCOMPARE(window_->size(), QSize(535, 418));
-    const QRect screen = window_->screen()->availableGeometry();
-    QVERIFY2((window_->geometry().center() - screen.center()).manhattanLength() <= 2,
-             "centred on the screen");
+    if (vantrel::CompositorPlacesWindows()) {
+      QVERIFY2(!window_->testAttribute(Qt::WA_Moved), "placing left to the compositor");
+    } else {
+      const QRect screen = window_->screen()->availableGeometry();
+      QVERIFY2((window_->geometry().center() - screen.center()).manhattanLength() <= 2,
+               "centred on the screen");
+    }
     QCOMPARE(window_->grab().toImage().pixelColor(200, 5), QColor(0, 0, 0));
 
     QList<QRect> places;
@@ -182,33 +191,114 @@ class WindowTest : public QObject {
     QCOMPARE(window_->grab().toImage().pixelColor(850, 650), QColor(0, 0, 0));
   }
 
-  void captionsFitInThePlatformFamily() {
-    QCOMPARE(window_->font().family(), QApplication::font().family());
-    for (const QWidget* child : window_->findChildren<QWidget*>()) {
-      QVERIFY2(!child->testAttribute(Qt::WA_SetFont), qPrintable(child->objectName()));
+  // Where the window manager reports a frame, the frame, not the client area, is centred.
+  void centredClientArea_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    const QMargins titleBar(1, 20, 1, 5);  // left, top (title bar), right, bottom
+    QTest::newRow("no frame reported: the client area itself")
+        << QRect(0, 0, 1024, 768) << QMargins();
+    QTest::newRow("a title bar and borders") << QRect(0, 0, 1024, 768) << titleBar;
+    QTest::newRow("a panel above: the available area starts lower")
+        << QRect(0, 30, 1024, 738) << titleBar;
+    QTest::newRow("an odd pixel left over") << QRect(0, 0, 1025, 769) << QMargins(2, 21, 2, 2);
+    QTest::newRow("a second screen to the right") << QRect(1920, 0, 800, 600) << titleBar;
+    QTest::newRow("a screen smaller than the window") << QRect(0, 0, 500, 400) << titleBar;
+  }
+  void centredClientArea() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    const QSize client(535, 418);
+    const QRect area = vantrel::CentredClientArea(available, client, frame);
+    QCOMPARE(area.size(), client);
+    const QRectF outer = QRectF(area.marginsAdded(frame));
+    const QPointF off = outer.center() - QRectF(available).center();
+    QVERIFY2(qAbs(off.x()) <= 0.5 && qAbs(off.y()) <= 0.5,
+             qPrintable(QStringLiteral("frame centre off by %1, %2").arg(off.x()).arg(off.y())));
+  }
+
+  void hasTheProgramsIconAtItsTwoSizes() {
+    const QIcon icon = window_->windowIcon();
+    for (const int side : {16, 32}) {
+      QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+               qPrintable(QString::number(side)));
+      QCOMPARE(icon.pixmap(side).toImage(), vantrel::ProgramIcon().pixmap(side).toImage());
     }
-    const QFontMetrics metrics(window_->font());
-    for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
-      // A few pixels of air on each side, inside the bevel.
-      QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
-               qPrintable(button->text()));
-      QVERIFY(metrics.height() + 4 <= button->height());
+  }
+
+  // The user's text is drawn at the platform's size, like the rest of the desktop.
+  void boxesKeepThePlatformFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("keyword box") << "Text3";
+    QTest::newRow("input box") << "Text1";
+    QTest::newRow("output box") << "Text2";
+  }
+  void boxesKeepThePlatformFont() {
+    QFETCH(QString, name);
+    const auto* box = window_->findChild<QWidget*>(name);
+    QVERIFY(box);
+    QCOMPARE(box->font().pointSizeF(), QApplication::font().pointSizeF());
+    QCOMPARE(box->font().pixelSize(), QApplication::font().pixelSize());
+    QCOMPARE(box->font().family(), QApplication::font().family());
+  }
+
+  // A caption keeps the platform's size where it fits; one that does not is shrunk to the
+  // largest size that fits, and no further.
+  void captionsShrinkOnlyAsFarAsTheyNeed() {
+    const QFont platform = QApplication::font();
+    QVERIFY(platform.pointSizeF() > 0);
+    QStringList shrunk, kept;
+    const QList<QWidget*> captions = Captions();
+    QCOMPARE(captions.size(), 17);
+    for (const QWidget* control : captions) {
+      const QString name = control->objectName();
+      const QFont font = control->font();
+      QCOMPARE(font.family(), platform.family());
+      QVERIFY2(vantrel::CaptionFits(*control, font), qPrintable(name));
+      // The control's own font at the platform's size: the same family and resolution, so that the
+      // check measures as the window measured when it chose.
+      QFont atPlatformSize = font;
+      atPlatformSize.setPointSizeF(platform.pointSizeF());
+      if (vantrel::CaptionFits(*control, atPlatformSize)) {
+        QVERIFY2(font.pointSizeF() == platform.pointSizeF(), qPrintable(name));
+        kept << name;
+        continue;
+      }
+      QVERIFY2(font.pointSizeF() < platform.pointSizeF(),
+               qPrintable(name + ": " + font.toString() + " / " + platform.toString()));
+      QFont larger = font;
+      larger.setPointSizeF(font.pointSizeF() + 0.5);
+      QVERIFY2(!vantrel::CaptionFits(*control, larger), qPrintable(name));
+      shrunk << name;
     }
-    for (const QLabel* label : window_->findChildren<QLabel*>()) {
-      if (label->text().isEmpty()) continue;
-      const QRect needed = metrics.boundingRect(
-          QRect(QPoint(), label->size()), Qt::TextWordWrap | label->alignment(), label->text());
+    // The longest caption of the 81-pixel buttons needs it; the shortest does not.
+    QVERIFY(shrunk.contains("RC4Decipher"));
+    QVERIFY(kept.contains("Command5"));
+  }
+
+  // The caption fits by the font's own measure too, not only by the style's: a few pixels of air
+  // inside the bevel, the wrapped label captions on two whole lines.
+  void captionsAreUnclipped() {
+    for (const QWidget* control : Captions()) {
+      const QFontMetrics metrics(control->font());
+      const QString text = control->property("text").toString();
+      if (qobject_cast<const QPushButton*>(control)) {
+        QVERIFY2(metrics.horizontalAdvance(text) + 8 <= control->width(), qPrintable(text));
+        QVERIFY(metrics.height() + 4 <= control->height());
+        continue;
+      }
+      const auto* label = qobject_cast<const QLabel*>(control);
+      const QRect needed = metrics.boundingRect(QRect(QPoint(), label->size()),
+                                                Qt::TextWordWrap | label->alignment(), text);
       QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-               qPrintable(label->text()));
+               qPrintable(text));
     }
-    // These two wrap onto a second line, and the second line is still inside the label.
     for (const char* name : {"Label1", "Label2"}) {
       const auto* label = window_->findChild<QLabel*>(name);
+      const QFontMetrics metrics(label->font());
       QVERIFY(metrics.horizontalAdvance(label->text()) > label->width());
       QVERIFY(2 * metrics.lineSpacing() <= label->height() + metrics.leading());
     }
-    const auto* keyword = window_->findChild<QLineEdit*>("Text3");
-    QVERIFY(metrics.height() + 4 <= keyword->height());
   }
 
   void startUp() {
@@ -225,21 +315,81 @@ class WindowTest : public QObject {
     QCOMPARE(keyword->text(), QStringLiteral("z"));
   }
 
-  void enterAndEscapePressNothing() {
-    QTest::keyClicks(Box("Text1"), QStringLiteral("abc"));
-    const QStringList focusable = {"Text3",    "Command1", "Command2",    "Command3",
-                                   "Command4", "Command5", "RC4Encipher", "RC4Decipher"};
-    for (const QString& name : focusable) {
-      auto* control = window_->findChild<QWidget*>(name);
-      control->setFocus();
-      for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(control, key);
-      }
-      QCOMPARE(Box("Text1")->text(), QStringLiteral("abc"));
-      QCOMPARE(Box("Text2")->text(), QString());
+  // No default button: Enter in a box and Escape press nothing. A focused button is pressed by
+  // Enter as by Space, as on every desktop.
+  void keysOnAFocusedControl_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("presses");
+    const auto row = [](const char* why, const char* name, Qt::Key key, bool presses) {
+      QTest::newRow(why) << QString::fromLatin1(name) << static_cast<int>(key) << presses;
+    };
+    row("Enter in the keyword box presses no button", "Text3", Qt::Key_Return, false);
+    row("keypad Enter in the keyword box neither", "Text3", Qt::Key_Enter, false);
+    row("Escape in the keyword box presses nothing", "Text3", Qt::Key_Escape, false);
+    row("Enter on a focused Encipher enciphers", "Command3", Qt::Key_Return, true);
+    row("keypad Enter on it too", "Command3", Qt::Key_Enter, true);
+    row("Space on it, as before", "Command3", Qt::Key_Space, true);
+    row("Escape on it presses nothing", "Command3", Qt::Key_Escape, false);
+    row("Enter on a focused Paste pastes", "Command1", Qt::Key_Return, true);
+    row("Enter on a focused RC4 Decipher, the last in the Tab order", "RC4Decipher", Qt::Key_Return,
+        true);
+    row("Enter on a focused picture box presses nothing", "Picture3", Qt::Key_Return, false);
+  }
+  void keysOnAFocusedControl() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(bool, presses);
+    auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    const auto prepare = [this] {
+      Box("Text1")->setText(QStringLiteral("6E 49 86 59 6D EB 38 74 "));
+      Box("Text2")->setText(QString());
+      QGuiApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+    };
+    const auto boxes = [this] {
+      return QStringList{window_->findChild<QLineEdit*>("Text3")->text(), Box("Text1")->text(),
+                         Box("Text2")->text()};
+    };
+    prepare();
+    const QStringList untouched = boxes();
+    QStringList clicked = untouched;
+    if (presses) {
+      Click(name);
+      clicked = boxes();
+      QVERIFY(clicked != untouched);  // the row's button shows that it was pressed
+      prepare();
     }
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, static_cast<Qt::Key>(key));
+    QCOMPARE(boxes(), clicked);
     QVERIFY(messages_.isEmpty());
     QVERIFY(window_->isVisible());
+  }
+
+  // A picture box on the Tab order shows when it has the focus, and shows nothing when it loses it.
+  void focusedPictureBoxShowsAFrame() {
+    delete window_->findChild<vantrel::EmblemAnimation*>();  // a still picture to compare
+    QPixmap frame(40, 20);
+    frame.fill(QColor(0, 128, 0));
+    for (const int number : {2, 3, 4}) {
+      vantrel::PictureBox* picture = window_->Picture(number);
+      picture->SetPicture(frame);
+      window_->findChild<QLineEdit*>("Text3")->setFocus();
+      const QImage unfocused = picture->grab().toImage();
+      picture->setFocus();
+      QCOMPARE(QApplication::focusWidget(), picture);
+      const QImage focused = picture->grab().toImage();
+      QVERIFY2(focused != unfocused, qPrintable(picture->objectName()));
+      // The frame runs round the picture's edge; the picture's middle is unchanged.
+      const QPoint middle = picture->contentsRect().center();
+      QCOMPARE(focused.pixelColor(middle), unfocused.pixelColor(middle));
+      const QPoint edge(middle.x(), picture->contentsRect().top());
+      QVERIFY(focused.pixelColor(edge) != unfocused.pixelColor(edge));
+      window_->findChild<QLineEdit*>("Text3")->setFocus();
+      QCOMPARE(picture->grab().toImage(), unfocused);
+    }
   }
 
   void commands_data() {
@@ -516,6 +666,18 @@ class WindowTest : public QObject {
 
  private:
   vantrel::TextBox* Box(const char* name) { return window_->findChild<vantrel::TextBox*>(name); }
+
+  // The seven buttons and ten labels; picture boxes are labels without a caption.
+  QList<QWidget*> Captions() {
+    QList<QWidget*> captions;
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+      if (qobject_cast<QPushButton*>(control) ||
+          (qobject_cast<QLabel*>(control) && !qobject_cast<vantrel::PictureBox*>(control))) {
+        captions << control;
+      }
+    }
+    return captions;
+  }
 
   void Click(const QString& name) {
     auto* button = window_->findChild<QPushButton*>(name);

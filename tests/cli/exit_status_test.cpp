@@ -2,6 +2,8 @@
 // keyword comes from.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "ciphers/hex/hex_string.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "ciphers/rc4/kelvaro_encryption.h"
@@ -16,7 +18,7 @@ using testing::Input;
 using testing::Output;
 using testing::RunCli;
 
-constexpr char kWarning[] = "Keyword must have at least 5 unique letters.\n";
+constexpr char kWarning[] = "vantrel-cli: Keyword must have at least 5 unique letters.\n";
 
 bool IsOneLineError(const std::string& err) {
   return err.rfind("vantrel-cli: ", 0) == 0 && err.find('\n') == err.size() - 1;
@@ -32,7 +34,9 @@ TEST(ExitStatus, UsageAndInputErrorsAreOneLineAndStatusOne) {
   const StatusCase cases[] = {
       {"no command", {{}, "", {}}, 1},
       {"unknown command", {{"scramble", "-k", "keyword"}, "", {}}, 1},
-      {"two commands", {{"encipher", "decipher", "-k", "keyword"}, "", {}}, 1},
+      {"a second command is taken for a missing file",
+       {{"encipher", "decipher", "-k", "keyword"}, "", {}},
+       1},
       {"unknown option", {{"encipher", "--fast", "-k", "keyword"}, "", {}}, 1},
       {"-k without its value", {{"encipher", "-k"}, "", {}}, 1},
       {"no keyword from anywhere", {{"encipher"}, "abc", {}}, 1},
@@ -83,7 +87,7 @@ TEST(ExitStatus, BadHexPairsAreStatusThreeWithOutputStillWritten) {
   // "4F 4 ": the lone 4 pairs with the last blank, a bad pair decoded as code 0.
   const auto run = RunCli({{"rc4-decipher", "--raw", "-k", key}, "4F 4 ", {}});
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "Error in Hex string! (4 )\n");
+  EXPECT_EQ(run.err, "vantrel-cli: Error in Hex string! (4 )\n");
   EXPECT_EQ(run.out, RC4Transform(std::string("\x4F\x00", 2), key));
 
   // Cipher text written by rc4-encipher decodes cleanly: status 0, nothing on standard error.
@@ -157,16 +161,17 @@ TEST(ExitStatus, RC4EncipherRefusesCharactersOutsideTheSet) {
   EXPECT_EQ(RunCli({{"rc4-encipher", "--raw", "-k", "Key42"}, input, {}}).status, 0);
 }
 
-TEST(ExitStatus, AWriteThatFailsIsStatusOne) {
+TEST(ExitStatus, AClosedPipeEndsQuietlyAndAFullDiskIsStatusOne) {
   const std::string big(1 << 20, 'a');  // more than one piece, so writes happen mid-stream
-  for (const Output kind : {Output::kClosedPipe, Output::kFull}) {
-    for (const std::string& input : {std::string("abc"), big}) {
-      SCOPED_TRACE(kind == Output::kFull ? "/dev/full" : "closed pipe");
-      const auto run = RunCli({{"rot13"}, input, {}, Input::kPipe, kind});
-      EXPECT_EQ(run.status, 1);  // not killed by SIGPIPE: the status is the program's own
-      EXPECT_TRUE(IsOneLineError(run.err)) << run.err;
-      EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
-    }
+  for (const std::string& input : {std::string("abc"), big}) {
+    SCOPED_TRACE(input.size());
+    // As cat and tr: killed by SIGPIPE, which a shell shows as 141, and nothing said.
+    const auto closed = RunCli({{"rot13"}, input, {}, Input::kPipe, Output::kClosedPipe});
+    EXPECT_EQ(closed.signal, SIGPIPE);
+    EXPECT_EQ(closed.err, "");
+    const auto full = RunCli({{"rot13"}, input, {}, Input::kPipe, Output::kFull});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "vantrel-cli: cannot write the output: No space left on device\n");
   }
 }
 
@@ -179,9 +184,16 @@ TEST(ExitStatus, HelpAndVersion) {
   EXPECT_NE(help.out.find("--keyword-file"), std::string::npos);
   EXPECT_NE(help.out.find("VANTREL_KEYWORD"), std::string::npos);
 
+  // Everything a script writer looks for: operands, the output file, wrapping, every status.
+  for (const char* part : {"[FILE...]", "-o, --output FILE", "--wrap N", "  2  ", "  3  ", "141",
+                           "the environment variable\nVANTREL_KEYWORD"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+
   const auto version = RunCli({{"--version"}, "", {}});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("vantrel-cli ", 0), 0u);
+  EXPECT_NE(version.out.find("\nLicense MIT"), std::string::npos) << version.out;
   EXPECT_EQ(version.out.back(), '\n');
 }
 

@@ -22,7 +22,7 @@ using testing::CliRun;
 using testing::RunCli;
 using testing::TempFile;
 
-constexpr char kWarning[] = "Keyword must have at least 5 unique letters.\n";
+constexpr char kWarning[] = "vantrel-cli: Keyword must have at least 5 unique letters.\n";
 
 bool IsOneLineError(const std::string& err) {
   return err.rfind("vantrel-cli: ", 0) == 0 && err.find('\n') == err.size() - 1;
@@ -119,6 +119,11 @@ TEST(HostileInput, AClosedStandardOutputIsStatusOneWithTheReason) {
 }
 
 TEST(HostileInput, AnUnreadableKeywordFileIsStatusOneNamingTheFileAndTheReason) {
+  // As root, the cases run as nobody, from a copy of the program that nobody can reach.
+  if (const CliRun probe = RunCli(AsNobody({"--version"}, "")); probe.status != 0) {
+    GTEST_SKIP() << "user nobody cannot run a copy of vantrel-cli here (status " << probe.status
+                 << "), so no file mode would keep this process out";
+  }
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("vantrel-hostile-" + std::to_string(getpid()));
   std::filesystem::create_directory(dir);

@@ -213,7 +213,9 @@ Expected WindowWay(cli::Command command, std::string_view input, bool raw) {
       const RC4Deciphered d = RC4Decipher(codes, kKeyword);
       return {false, text(*d.output), d.badPairs};
     }
-    case cli::Command::kAlphabet:
+    case cli::Command::kAlphabet:  // not streams
+    case cli::Command::kSolveKeyword:
+    case cli::Command::kSolveRC4:
       break;
   }
   return {};

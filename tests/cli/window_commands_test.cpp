@@ -3,7 +3,10 @@
 // window refuses.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/commands.h"
+#include "cli/diagnostic.h"
 #include "run_cli.h"
 #include "unicode.h"
 
@@ -58,9 +61,15 @@ TEST(WindowCommands, AndTheCommandLineAgree) {
           continue;
         }
         EXPECT_EQ(cli.out, Utf8(*window.output));
+        // The window's messages, one diagnostic line each; notes are the command line's own.
         std::string messages;
-        for (const Message& m : window.messages) messages += Utf8(m.text) + "\n";
-        EXPECT_EQ(cli.err, messages);
+        for (const Message& m : window.messages) messages += cli::Diagnostic(Utf8(m.text));
+        std::string errors;
+        std::istringstream lines(cli.err);
+        for (std::string line; std::getline(lines, line);) {
+          if (line.rfind("vantrel-cli: note: ", 0) != 0) errors += line + "\n";
+        }
+        EXPECT_EQ(errors, messages);
         EXPECT_EQ(cli.status, window.messages.empty() ? 0 : 3);
       }
     }

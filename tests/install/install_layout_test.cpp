@@ -84,7 +84,10 @@ TEST_F(InstallLayout, EveryFileLandsInItsPlace) {
       {"bin/vantrel-cli", true, "the command line, on the PATH"},
       {"share/applications/" + kAppId + ".desktop", false, "menus list the program by its id"},
       {"share/metainfo/" + kAppId + ".metainfo.xml", false, "software centres read it by its id"},
-      {"share/man/man1/vantrel-cli.1", false, "man vantrel-cli"},
+      {"share/man/man1/vantrel-cli.1.gz", false, "man vantrel-cli, compressed"},
+      {"share/man/man1/vantrel.1.gz", false, "man vantrel, compressed"},
+      {"share/doc/vantrel/copyright", false, "the licence, where Debian looks for it"},
+      {"share/doc/vantrel/changelog.gz", false, "the changelog, where Debian looks for it"},
       {"share/Corvane/binary5.gif", false, "the background, in the data folder beside bin"},
   };
   for (const auto& row : rows) {
@@ -178,7 +181,7 @@ TEST(DebianPackage, DependsOnTheQtLibrariesAndHoldsTheProgram) {
         "./usr/share/applications/" + kAppId + ".desktop",
         "./usr/share/metainfo/" + kAppId + ".metainfo.xml",
         "./usr/share/icons/hicolor/256x256/apps/" + kAppId + ".png",
-        QStringLiteral("./usr/share/man/man1/vantrel-cli.1"),
+        QStringLiteral("./usr/share/man/man1/vantrel-cli.1.gz"),
         QStringLiteral("./usr/share/Corvane/binary5.gif")}) {
     EXPECT_TRUE(contents.out.contains(
         QRegularExpression(QStringLiteral(" %1$").arg(QRegularExpression::escape(path)),

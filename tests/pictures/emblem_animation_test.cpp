@@ -144,7 +144,7 @@ class EmblemAnimationTest : public QObject {
   }
 
   void windowIconHasItsSizesFromTheCommittedPictures() {
-    const QIcon icon = windowIcon();
+    const QIcon icon = ProgramIcon();
     for (int side : {16, 32, 48, 64, 128, 256}) {
       QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
                qPrintable(QString::number(side)));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/background/tile_picture.h"
+#include "tests/pictures/gif_fixture.h"
 
 namespace vantrel {
 namespace {
@@ -59,9 +60,20 @@ class TilePaintTest : public QObject {
  private slots:
   void tilesLieEdgeToEdgeFromTheTopLeft() {
     QTemporaryDir dir;
-    const QImage picture = fixture(100, 50);
-    QVERIFY(picture.save(dir.filePath("fixture.png")));
-    const Background background = TilePicture(dir.filePath("fixture.png"));
+    const testing::GifImage image = testing::patternImage(100, 50);
+    QImage picture(100, 50, QImage::Format_RGB32);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 100; ++x)
+        picture.setPixel(x, y,
+                         testing::rampColour(image.indices[static_cast<std::size_t>(y * 100 + x)]));
+    const testing::Bytes gif =
+        testing::gifFile(100, 50, testing::rampTable(), {testing::imageBlocks(image)});
+    QFile file(dir.filePath("fixture.gif"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(reinterpret_cast<const char*>(gif.data()), static_cast<qint64>(gif.size())),
+             static_cast<qint64>(gif.size()));
+    file.close();
+    const Background background = TilePicture(dir.filePath("fixture.gif"));
     QCOMPARE(background.outcome, TileOutcome::Tiled);
     TiledWidget widget(QPixmap::fromImage(background.picture));
     widget.resize(250, 120);
