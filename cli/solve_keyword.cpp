@@ -11,6 +11,7 @@
 
 #include "ciphers/breaking/keyword_search.h"
 #include "ciphers/breaking/text_score.h"
+#include "ciphers/breaking/word_pass.h"
 #include "ciphers/keyword/keyword_alphabet.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "cli/run.h"
@@ -56,7 +57,7 @@ Solved SolveKeyword(const Options& options, std::string_view text, int err) {
     search.search.stop = &interrupt.Flag();
     search.search.progress = [&](const breaking::SearchProgress& p) { bar.Show(p); };
     search.prefix = options.keyPrefix;
-    found = breaking::SolveKeyword(text, search);
+    found = breaking::SolveKeywordWithWords(text, search);
   }
   if (found.letters == 0) return {kExitFailure, {}, Failure{"the input holds no letters"}, {}};
 
