@@ -52,6 +52,13 @@ compare "ScanHexPairs vs bytes.fromhex, 192 MiB text in pieces" "$(peer fromhex_
 compare "ScanHexPairs vs bytes.fromhex, 192 MiB text whole" "$(peer fromhex_whole)" \
   "$(ours BM_ScanHexPairs_Whole)" "goal >= 1"
 
+# --- The RC4 solver's key loop against a plain loop of RC4_set_key and RC4, one thread, the same
+# keys and crib; the whole-key-space searches are in bench/breaking.sh.
+"$bench" --benchmark_filter='BM_(OpenSSL_)?RC4CribKeys' --benchmark_repetitions=3 \
+  --benchmark_out="$work/bench.json" --benchmark_out_format=json > /dev/null 2>&1
+compare "RC4 keys tried per core vs OpenSSL set_key+RC4, crib 4" \
+  "$(ours BM_OpenSSL_RC4CribKeys)" "$(ours BM_RC4CribKeys)" "goal >= 2"
+
 # --- The command line against tr, end to end through pipes. The runs of all the pipelines are
 # interleaved, seven rounds, and each keeps its best, so that a busy moment hurts none of them alone.
 # Letters, digits and line breaks: base64 text, cut to 256 MiB.

@@ -9,6 +9,8 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitKeywordTooShort = 2;
 inline constexpr int kExitBadHex = 3;
+// A search stopped by Ctrl+C, after the best keys so far are written.
+inline constexpr int kExitInterrupted = 130;
 
 // The process's standard descriptors, and whether the output one is a terminal.
 struct Streams {

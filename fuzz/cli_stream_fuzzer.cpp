@@ -66,7 +66,9 @@ std::optional<Outcome> Expected(Command command, const std::string& codes, std::
       expected.badPairs = std::move(deciphered.badPairs);
       break;
     }
-    case Command::kAlphabet:
+    case Command::kAlphabet:  // not streams
+    case Command::kSolveKeyword:
+    case Command::kSolveRC4:
       return std::nullopt;
   }
   return expected;

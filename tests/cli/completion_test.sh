@@ -37,7 +37,8 @@ while IFS='|' read -r line want why; do
     failures=1
   fi
 done <<EOF_CASES
-vantrel-cli |alphabet decipher encipher rc4-decipher rc4-encipher rot13|the commands, read from --help
+vantrel-cli |alphabet decipher encipher rc4-decipher rc4-encipher rot13 solve-keyword solve-rc4|the commands, read from --help
+vantrel-cli so|solve-keyword solve-rc4|the solvers
 vantrel-cli rc4-|rc4-decipher rc4-encipher|a partial command
 vantrel-cli --raw r|rc4-decipher rc4-encipher rot13|the command after an option
 vantrel-cli encipher --keyw|--keyword --keyword-file|options of a command with a keyword
@@ -51,6 +52,13 @@ vantrel-cli encipher -k $f/k||the keyword is a secret: nothing offered
 vantrel-cli rot13 $f/o|$f/out.txt|an input file
 vantrel-cli -k secret rot|rot13|the value of -k is no command
 vantrel-cli rc4-encipher --wrap 7|72 76|columns
+vantrel-cli solve-rc4 --c|--crib|solve-rc4 takes a crib
+vantrel-cli solve-keyword --c||solve-keyword does not
+vantrel-cli solve-keyword --k|--key-prefix|a solver takes no keyword, only a key prefix
+vantrel-cli solve-keyword --r||nor --raw
+vantrel-cli solve-rc4 --crib Me|| the crib is the user's guess: nothing offered
+vantrel-cli solve-rc4 --top 1|1 10|how many keys
+vantrel-cli solve-keyword --top 3 $f/o|$f/out.txt|an input file after a value
 EOF_CASES
 
 # zsh: the file must at least parse.

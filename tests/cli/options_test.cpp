@@ -50,6 +50,80 @@ TEST(ParseArguments, OptionsInAnyOrderAndEveryWayOfGivingAValue) {
   }
 }
 
+TEST(ParseArguments, TheSearchOptionsOfTheSolvers) {
+  struct Case {
+    const char* reason;
+    std::vector<std::string_view> args;
+    Command command;
+    std::size_t top;
+    bool quiet;
+    std::optional<std::string> crib;
+    unsigned threads;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {"the defaults", {"solve-keyword"}, Command::kSolveKeyword, 3, false, {}, 0, ""},
+      {"each option as two arguments",
+       {"solve-rc4", "--top", "5", "--crib", "Dear ", "--threads", "2", "--key-prefix", "x7"},
+       Command::kSolveRC4,
+       5,
+       false,
+       "Dear ",
+       2,
+       "x7"},
+      {"each option with =, before the command",
+       {"--top=1", "--crib=Me", "--threads=4", "--key-prefix=Q", "solve-rc4"},
+       Command::kSolveRC4,
+       1,
+       false,
+       "Me",
+       4,
+       "Q"},
+      {"-q", {"solve-keyword", "-q"}, Command::kSolveKeyword, 3, true, {}, 0, ""},
+      {"--quiet, and a crib that looks like an option",
+       {"solve-rc4", "--quiet", "--crib", "--top"},
+       Command::kSolveRC4,
+       3,
+       true,
+       "--top",
+       0,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const auto parsed = ParseArguments(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<Failure>(parsed).message;
+    const auto& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.command, c.command);
+    EXPECT_EQ(o.top, c.top);
+    EXPECT_EQ(o.quiet, c.quiet);
+    EXPECT_EQ(o.crib, c.crib);
+    EXPECT_EQ(o.threads, c.threads);
+    EXPECT_EQ(o.keyPrefix, c.prefix);
+  }
+  const struct {
+    std::vector<std::string_view> args;
+    const char* message;
+  } refused[] = {
+      {{"solve-keyword", "--top", "1001"}, "--top needs a number from 1 to 1000, not 1001"},
+      {{"solve-keyword", "--top", "2x"}, "--top needs a number from 1 to 1000, not 2x"},
+      {{"solve-rc4", "--threads", "0"}, "--threads needs a number from 1 to 1024, not 0"},
+      {{"solve-keyword", "--crib", "Me"}, "--crib is for solve-rc4 only"},
+      {{"rot13", "--quiet"}, "--quiet is for solve-keyword and solve-rc4 only"},
+      {{"alphabet", "-k", "zebra", "--key-prefix", "Z"},
+       "--key-prefix is for solve-keyword and solve-rc4 only"},
+      {{"solve-rc4", "--raw"}, "--raw is not for solve-rc4"},
+      {{"solve-keyword", "-k", "zebra"}, "solve-keyword takes no keyword"},
+      {{"solve-rc4", "--top"}, "--top needs a value"},
+  };
+  for (const auto& r : refused) {
+    const auto parsed = ParseArguments(r.args);
+    ASSERT_TRUE(std::holds_alternative<Failure>(parsed)) << r.message;
+    EXPECT_EQ(std::get<Failure>(parsed).message,
+              std::string(r.message) + " (see vantrel-cli --help)");
+  }
+}
+
 TEST(ParseArguments, OperandsOutputAndWrap) {
   struct Case {
     const char* reason;

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
+// The second look at the best keys: words of the list, the cheapest split, and the ranking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "ciphers/breaking/english_words.h"
+#include "ciphers/breaking/word_pass.h"
+#include "ciphers/keyword/keyword_cipher.h"
+#include "english_samples.h"
+
+namespace vantrel::breaking {
+namespace {
+
+using testing::ProseLetters;
+
+// Every split of the text tried, straight from the definition: exponential, for short texts.
+std::uint64_t PlainSplitCost(std::string_view text) {
+  if (text.empty()) return 0;
+  std::uint64_t best = kUnknownLetterCost + PlainSplitCost(text.substr(1));
+  for (std::size_t length = 1; length <= text.size(); ++length) {
+    if (const auto cost = WordCost(text.substr(0, length))) {
+      best = std::min(best, *cost + PlainSplitCost(text.substr(length)));
+    }
+  }
+  return best;
+}
+
+TEST(WordSplitCost, IsTheCheapestOfEverySplit) {
+  const struct {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"", "nothing costs nothing"},
+      {"THE", "one word"},
+      {"INTHEBEGINNING", "words that hold other words"},
+      {"NOFELISTQZ", "no word at the end, unknown letters"},
+      {"XQZ", "no word at all"},
+      {"ATNOONTHEMEETINGWENT", "twenty letters"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WordSplitCost(c.text), PlainSplitCost(c.text)) << c.why;
+  EXPECT_EQ(WordSplitCost("XQZ"), 3 * kUnknownLetterCost);
+  EXPECT_EQ(WordSplitCost("THE"), *WordCost("THE"));
+}
+
+TEST(WordSplitCost, EnglishSplitsCheaperThanANearMiss) {
+  const struct {
+    const char* english;
+    const char* nearMiss;
+    const char* why;
+  } cases[] = {
+      {"NOVELIST", "NOFELIST", "one letter read as another"},
+      {"THEMEETINGISATNOON", "THEMEETINOISATNGGN", "two letters swapped throughout"},
+      {"ITWENTWELL", "ITVENTVELL", "a common word against a rarer one"},
+  };
+  for (const auto& c : cases)
+    EXPECT_LT(WordSplitCost(c.english), WordSplitCost(c.nearMiss)) << c.why;
+}
+
+TEST(EnglishWordList, IsSortedCapitalsWithCostsTheLookupFinds) {
+  const std::string_view list = EnglishWordList();
+  ASSERT_FALSE(list.empty());
+  std::string_view previous;
+  std::size_t words = 0;
+  for (std::size_t at = 0; at < list.size(); ++words) {
+    const std::size_t end = list.find('\n', at);
+    ASSERT_NE(end, list.npos) << "every line ends";
+    const std::string_view line = list.substr(at, end - at);
+    at = end + 1;
+    const std::string_view word = line.substr(0, line.find(' '));
+    ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        << line;
+    ASSERT_LE(word.size(), kLongestWord) << line;
+    ASSERT_LT(previous, word) << "byte order, each word once";
+    ASSERT_EQ(std::to_string(WordCost(word).value_or(0)), line.substr(word.size() + 1)) << line;
+    previous = word;
+  }
+  EXPECT_GT(words, 10000u);
+  EXPECT_LT(*WordCost("THE"), *WordCost("NOVELIST")) << "the commoner word costs less";
+  EXPECT_FALSE(WordCost("NOFELIST"));
+}
+
+TEST(RankByWords, PutsTheKeyThatReadsAsWordsFirstAndKeepsAsMany) {
+  const std::string cipherText = *Encipher("THE MEETING IS AT NOON IN THE OLD MILL", "QZMTRB");
+  // The true key given a worse quadgram cost than two wrong ones.
+  std::vector<KeywordCandidate> candidates = {
+      {"QZMTRC", 900}, {"PZMTRB", 1000}, {"QZMTRB", 1100}, {"QZMTRD", 1200}};
+  RankByWords(cipherText, candidates, 3);
+  ASSERT_EQ(candidates.size(), 3u);
+  EXPECT_EQ(candidates[0].letters, "QZMTRB");
+  EXPECT_EQ(candidates[0].cost, WordSplitCost("THEMEETINGISATNOONINTHEOLDMILL") + 1100 / 2);
+  EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(),
+                             [](const auto& a, const auto& b) { return a.cost < b.cost; }));
+}
+
+// English the table and the list were not built from, random keywords, the whole key space: at
+// 60 letters the second look deciphers all but one text right; quadgrams alone miss three.
+TEST(SolveKeywordWithWords, DeciphersMostRandomlyKeyedTextsOfSixtyLetters) {
+  const std::string prose = ProseLetters(352);
+  std::mt19937 random(60);
+  int right = 0;
+  constexpr int kTrials = 40;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    std::string keyword;
+    while (keyword.size() < (trial % 4 == 0 ? 5u : 6u)) {
+      const char letter = static_cast<char>('A' + random() % 26);
+      if (keyword.find(letter) == std::string::npos) keyword += letter;
+    }
+    const std::string cipherText =
+        *Encipher(prose.substr(random() % (prose.size() - 60), 60), keyword);
+    const KeywordSearch found = SolveKeywordWithWords(cipherText, {});
+    ASSERT_EQ(found.best.size(), 3u);
+    right += Decipher(cipherText, found.best[0].letters) == Decipher(cipherText, keyword);
+  }
+  EXPECT_GE(right, kTrials - 1);  // quadgrams alone: 37 of these 40
+}
+
+}  // namespace
+}  // namespace vantrel::breaking

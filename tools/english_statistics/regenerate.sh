@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
+#
+# Rebuilds the English statistics table and the word list from their corpus, two texts that
+# Debian ships:
+# - the King James Version of the Bible (public domain), as bible-kjv-text holds it and the bible
+#   program of bible-kjv prints it, one verse a line with the reference cut off;
+# - the glosses and examples of WordNet 3.0 (wordnet-base, under the WordNet 3.0 licence, which
+#   lets it be copied and modified for any purpose with its notice), one synset a line.
+# The Bible alone knows too little modern English; the glosses bring words such as "possibilities"
+# and "novelist": the share of 60-letter texts from neither deciphered right rose from about 75%
+# to about 85%.
+#   regenerate.sh TOOL           writes ciphers/breaking/english.stats and english.words
+#   regenerate.sh TOOL --check   compares instead; exit 0 same, 1 different, 77 corpus missing
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+tool=$1
+table="$root/ciphers/breaking/english.stats"
+words="$root/ciphers/breaking/english.words"
+wordnet=/usr/share/wordnet
+if ! command -v bible > /dev/null || [[ ! -e /usr/lib/bible.data || ! -e $wordnet/data.noun ]]; then
+  echo "the corpus is missing: install bible-kjv, bible-kjv-text and wordnet-base" >&2
+  exit 77
+fi
+corpus() {
+  LC_ALL=C bible -f -l1000 'Gen1:1-Rev22:21' | LC_ALL=C sed 's/^[^ ]* //'
+  # Lines that begin with two blanks are the licence at the head of each file.
+  for part in noun verb adj adv; do
+    LC_ALL=C grep -v '^  ' "$wordnet/data.$part" | LC_ALL=C sed -n 's/^[^|]*| //p'
+  done
+}
+if [[ "${2:-}" == "--check" ]]; then
+  corpus | "$tool" | cmp - "$table"
+  corpus | "$tool" --words | cmp - "$words"
+else
+  corpus | "$tool" > "$table"
+  corpus | "$tool" --words > "$words"
+fi
