@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // What assistive technology reads for the window's controls: each box is named by the label above
 // it, each button described by the label under it, and the picture boxes are marked as decoration.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The font of a button's or label's caption: the platform's user-interface font, made smaller only
 // where the caption does not fit its control, and only as far as it needs. The text boxes never
 // shrink: they hold the user's own text, which stays at the size of the rest of the desktop.

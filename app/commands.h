@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window's commands as functions from the boxes' text to what the window shows. Each runs the
 // core's command stream once over the input box's text, which goes to the core through the
 // single-byte character set and comes back the same way.

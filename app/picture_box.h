@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A picture box: shows a picture at its top left and sizes itself to it, plus its border; with the
 // keyboard focus it draws a frame round the picture.
 #pragma once

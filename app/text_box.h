@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A multi-line text box that holds its text exactly. QTextDocument turns "\r" into a paragraph
 // break and hands U+00A0 back as a blank, so the box keeps the exact text itself and shows a
 // display form of the same length, one display character per exact character: control characters as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The program's one window: the keyword, input and output boxes, the seven command buttons, their
 // labels and the four picture boxes, all at fixed places.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
 # Runs the side-by-side comparisons and prints a table of ratios: peer time / our time, so more
 # than 1 means faster than the peer. About two minutes. Needs a build (scripts/setup.sh);
 # VANTREL_BUILD_DIR picks another build directory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The core's hot loops on 64 MiB, each beside the peer it is measured against where the peer is a
 // library (OpenSSL's RC4). The Python and tr peers are run by bench/compare.sh.
 #include <benchmark/benchmark.h>

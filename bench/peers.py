@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
+
 """Times the Python peers of the core's hex routines on the same bytes as the benchmarks.
 
 Prints NAME SECONDS lines, the best of several runs: each peer on the whole text at once, and in

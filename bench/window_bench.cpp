@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window on a 1 MB input: for each command, how much of a click goes to anything but the
 // text boxes' own display of the result. That part is the window's command function (the text
 // to the core's codes, the cipher, the result back to text), timed on its own on the same boxes'

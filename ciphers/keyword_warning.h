@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The one text the cipher core hands the front ends for a keyword that yields too little.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Room for a large result. Fresh memory costs a page fault per 4 KiB page on first touch, which
 // for an output of hundreds of megabytes takes longer than the transform that fills it; asking the
 // kernel for huge pages turns that into one fault per 2 MiB.

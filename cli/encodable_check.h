@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // RC4 Encipher refuses text holding characters outside windows-1252 and, like the window, then
 // writes nothing. Regular files can be read twice, so they are checked whole before any output.
 #pragma once

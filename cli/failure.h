@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The one kind of error the command line reports: a sentence for standard error, then exit 1.
 #pragma once
 

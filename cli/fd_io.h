@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Reading and writing file descriptors with every result checked. A descriptor that another
 // program left non-blocking is waited for, not taken for a failure.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Where the keyword text comes from: -k, the first line of --keyword-file, or VANTREL_KEYWORD.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "cli/transcoder.h"
 
 #include "ciphers/charset/windows1252.h"

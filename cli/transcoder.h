@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // One command over a stream: the bytes of standard input turned into the bytes of standard output
 // a piece at a time, in memory bounded by the piece size whatever the length of the stream. The
 // command is the core's (command_stream.h); what is added here is the command line's own: UTF-8

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The character set on arbitrary bytes: every string of codes survives UTF-16 and UTF-8 and back,
 // and arbitrary bytes read as UTF-8 or UTF-16 decode as an independent reading says, whole and in
 // the fuzzer's pieces.

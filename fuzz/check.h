@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A property that must hold for every input. A failure aborts, so libFuzzer keeps the input that
 // caused it.
 #pragma once

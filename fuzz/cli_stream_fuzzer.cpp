@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The command line's stream processor on arbitrary bytes, in text and raw mode, fed in the fuzzer's
 // own pieces: the pieces give what one piece gives, and the result is what the core's whole-text
 // commands give for the same codes.

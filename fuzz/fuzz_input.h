@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // How the targets read the fuzzer's bytes: a few leading fields taken from the front, then a text
 // together with the lengths of the pieces it is fed in, so that the fuzzer chooses the chunking.
 #pragma once

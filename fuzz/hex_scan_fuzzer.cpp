@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The hexadecimal scan and rendering on arbitrary text: the scan in pieces agrees with the whole
 // scan and with the step-by-step reference, and every rendering scans back to what it renders.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The keyword ciphers for any keyword text and input: the alphabet is the grid read by columns,
 // its tables are inverse permutations, and Decipher undoes Encipher up to case and grouping.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "fuzz/openssl_rc4.h"
 
 #include <openssl/rc4.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // OpenSSL's RC4, the independent implementation the core's RC4 is compared with.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // RC4 against OpenSSL's for keys of 1 to 300 bytes and any data, whole, in the fuzzer's pieces and
 // in place.
 #include <cstddef>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs them all at once, each for a
 # bounded time from its committed seed corpus. Exits non-zero when any target finds a fault.
 #   scripts/fuzz.sh [seconds per target, default 10; 0 for no limit] [libFuzzer flags...]

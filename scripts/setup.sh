@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
 # Installs whatever Debian packages of scripts/packages.txt are missing, then configures and
 # builds into build/. Sourced by run.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantrel authors
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test; then the same tests under the sanitizers
 # and every fuzz target for 20 seconds. Exits non-zero on any failure.
 set -euo pipefail

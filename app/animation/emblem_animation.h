@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The emblem animation: every 100 ms its timer advances frameIndex through 1 to 8 and round
 // again, and the globe, radar and hexadecimal-digits boxes show that picture of ImageList1,
 // ImageList2 and ImageList3, each fitted to its picture plus its border. It is decoration: nothing

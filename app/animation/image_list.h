@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // ImageList: an ordered collection of pictures of one size, read by 1-based index.
 #pragma once
 

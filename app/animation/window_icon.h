@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window's icon: the 16 by 16 and 32 by 32 images of 16 colours and the larger desktop sizes,
 // built into the program with the animation's pictures.
 #pragma once

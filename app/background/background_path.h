@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // backgroundPath: where the window looks for its background picture, binary5.gif. On Windows that
 // is the fixed path under Program Files, as the earlier program had it.
 // Elsewhere it is the package's own data folder found from the program's own folder, so

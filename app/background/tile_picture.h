@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // TilePicture: the background picture that the window lays edge to edge from the top-left corner
 // of its client area. The window keeps the picture and paints it with paintTiles on every paint
 // event, so the tiles come back when it is uncovered and also cover what an enlarged or maximised

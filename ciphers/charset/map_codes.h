@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A code-to-code table applied to a run of codes: the loop that ROT13, upper-casing and the UTF-8
 // mapper share.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // UTF-8 text read and written a piece at a time, so a character may be split across pieces. The
 // whole-text conversions of windows1252.h are built on these.
 #pragma once

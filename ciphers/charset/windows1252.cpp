@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "ciphers/charset/windows1252.h"
 
 #include <unordered_set>

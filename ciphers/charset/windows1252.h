@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The single-byte character set every front end speaks to the cipher core: windows-1252 as the
 // WHATWG encoding standard defines it. All 256 codes map one-to-one to Unicode characters, so any
 // string of codes survives a trip to text and back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The number a text of hexadecimal digits stands for, with the report of a character that is no
 // hexadecimal digit.
 #pragma once

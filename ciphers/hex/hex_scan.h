@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The tolerant reading of spaced-hexadecimal text: the next two digits (0-9, A-F) make a pair,
 // whatever stands before or between them, and each pair gives one code. The last character of the
 // text is the exception: it is taken as the second character of a pair whatever it is, so a

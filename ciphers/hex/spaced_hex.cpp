@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "ciphers/hex/spaced_hex.h"
 
 #include "ciphers/large_buffer.h"

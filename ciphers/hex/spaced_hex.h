@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The spaced-hexadecimal text: two upper-case hexadecimal digits and one blank for every code,
 // the last group included, so "abc" gives "61 62 63 ".
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The keyword alphabet: the keyword letters written row by row into a grid, followed by the rest
 // of the alphabet, and read out column by column.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Encipher and Decipher through the keyword alphabet. Both work on the upper-cased text and write
 // capitals and blanks only: Encipher writes the cipher letters in groups of five, Decipher maps
 // cipher letters back and keeps blanks.

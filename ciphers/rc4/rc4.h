@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // RC4 as published: the key schedule over a 256-entry permutation, then the output generator, each
 // keystream byte XORed with a data byte. The same call enciphers and deciphers.
 #pragma once

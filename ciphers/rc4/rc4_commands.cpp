@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "ciphers/rc4/rc4_commands.h"
 
 #include "ciphers/command/command_stream.h"

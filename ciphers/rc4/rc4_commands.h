@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The two RC4 commands. RC4 Encipher takes the key first, then enciphers and writes spaced
 // hexadecimal; RC4 Decipher scans the whole hexadecimal text first, then takes the key, so every
 // bad pair is reported before a short keyword is.

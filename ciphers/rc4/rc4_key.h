@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The RC4 key taken from the keyword text: its first five ASCII letters or digits, in order, with
 // their case and their repetitions.
 #pragma once

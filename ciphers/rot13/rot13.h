@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // ROT13 of the upper-cased text: A-Z turn by 13 places, every other code stays as upper-casing
 // left it. Its own inverse up to the upper-casing.
 #pragma once

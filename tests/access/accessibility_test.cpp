@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // What assistive technology reads from the window, through QAccessible as a screen reader would:
 // names, descriptions, roles and the label relations of every control.
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window at a device pixel ratio of 2 (run under QT_SCALE_FACTOR=2): the layout keeps its
 // places in device-independent pixels, so it shows at double size, and pictures are enlarged
 // pixel for pixel rather than smoothed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window against hostile input: a 50 MB paste, characters that text widgets mishandle, a
 // clipboard holding only an image and a 10 MB keyword, each through every command. Nothing may
 // crash, the input and keyword boxes keep exactly what they were given, and every output reaches

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The real program on a real X server: started, typed into with xdotool and photographed with
 // import. The X server's root is white, so the window is what is not white on the screen.
 #include <QCoreApplication>

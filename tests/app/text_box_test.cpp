@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The exact text box: whatever goes in through setText, typing or the clipboard comes back out of
 // text() and the clipboard unchanged, although the document shows stand-ins for some characters.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // What the window's tests share: text from UTF-16 literals, every code of the character set as
 // text, and a shown window whose messages are recorded instead of opening boxes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window end to end through its widgets: layout, start-up, the seven commands, the clipboard,
 // the clearing of the output, the warnings and the departures from the old program's behaviour.
 #include <QAccessible>

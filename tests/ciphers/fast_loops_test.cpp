@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The core's hot loops are written for speed (word stores, blocks, triples at a time). Here each is
 // checked against a plain transcription of its algorithm, on random inputs whose lengths are not
 // multiples of the block or word sizes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Streamed equals whole: every piece of state that must carry from one piece to the next (a split
 // UTF-8 sequence, the RC4 state, the count of the group of five, a pending hex digit and the rule
 // about the last character) is cut at random places and the result compared with the whole-text

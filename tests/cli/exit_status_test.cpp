@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The built program as scripts meet it: exit statuses, what goes to which stream, and where the
 // keyword comes from.
 #include <gtest/gtest.h>

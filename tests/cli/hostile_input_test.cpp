@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The built program against hostile input: bytes that are no UTF-8, a standard output that is
 // closed, and keyword files that cannot be read or hold nothing. Each ends in a clear one-line
 // error and exit status 1, or, for an empty keyword, in the keyword warning and status 2.

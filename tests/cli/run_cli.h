@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Runs the built vantrel-cli as a child process, with standard input from a file or a pipe, and
 // collects what it writes and its exit status.
 #pragma once

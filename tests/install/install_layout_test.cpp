@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The installation as the Debian package makes it: `cmake --install` with prefix /usr into a
 // temporary DESTDIR, then what landed where, whether the installed programs run, and the package
 // CPack builds from the same rules.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Where the background picture is looked for, and that the build and the installation put it there.
 #include <gtest/gtest.h>
 

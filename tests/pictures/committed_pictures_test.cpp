@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The committed pictures of assets/ against their rules: the file structure read from the bytes,
 // then what the pictures show, decoded.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The image lists built into the program and the emblem animation driven through its tick.
 #include <QLabel>
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The generator reproduces the committed pictures byte for byte, and assets/ holds nothing else.
 #include <gtest/gtest.h>
 

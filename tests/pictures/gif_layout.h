@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The block structure of a GIF file, read from its bytes, to check what decoders do not report:
 // the version, the colour tables, the number of images, interlacing and extension blocks.
 #pragma once

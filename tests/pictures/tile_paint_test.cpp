@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The tiles as a window paints them, read back from a grab of a widget that paints like the window.
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // TilePicture on good and bad pictures: every bad one leaves the picture null and returns at once.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The tolerant hexadecimal scan written out step by step, position by position from 1, as a
 // second opinion on the table-driven scanner of the core, for the tests and the fuzz targets.
 #pragma once

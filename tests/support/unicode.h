@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Test-side Unicode helpers: conversions between UTF-8 and UTF-16 by the reference transcription
 // (unicode_reference.h), independent of the core, random texts, and random ways of cutting a text
 // into pieces.

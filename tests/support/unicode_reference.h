@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // UTF-8 and UTF-16 read and written by the book, with nothing shared with the core's character
 // set code: a second opinion on what is well-formed and what it decodes to, for the tests and the
 // fuzz targets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Every committed picture of the program, as the files the generator writes under assets/.
 #pragma once
 

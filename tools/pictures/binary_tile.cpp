@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 #include "tools/pictures/binary_tile.h"
 
 #include "tools/pictures/drawing.h"

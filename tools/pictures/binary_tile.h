@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // "binary5.gif": the window's background tile, dim green binary digits on black, 128 by 128.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // An indexed picture: one palette index per pixel, rows from the top, and its colour table.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Pixel-exact drawing in integer arithmetic, so that the pictures come out byte for byte the same
 // on every machine and compiler. Everything is clipped to the canvas.
 #pragma once

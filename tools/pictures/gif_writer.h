@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Writes a picture as GIF87a with giflib: the 256-entry palette as global colour table, a single
 // image covering the screen, not interlaced, no extension blocks and so no transparency.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // ImageList1: the turning wire-frame globe, 47 by 19.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A 5 by 7 pixel font of the sixteen hexadecimal digits, drawn for the pictures.
 #pragma once
 

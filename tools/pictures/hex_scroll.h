@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // ImageList3: four lines of twelve blue hexadecimal digits scrolling up, 72 by 42.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // Writes icon images of 16 colours (4 bits a pixel) as a Windows .ico file.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // The window's icon: the globe of the emblem in the sixteen standard colours, with the part
 // outside the globe transparent.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // vantrel_pictures OUTPUT_DIR: draws every picture of the program and writes it under OUTPUT_DIR,
 // which for the committed set is the repository's assets/ folder. The same run always gives the
 // same bytes.

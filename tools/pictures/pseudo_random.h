@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // A fixed sequence of pseudo-random numbers, the same on every machine, for the pictures' digits.
 #pragma once
 

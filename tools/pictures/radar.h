@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantrel authors
+// SPDX-License-Identifier: MIT
+
 // ImageList2: the radar screen with the growing ring, 72 by 72.
 #pragma once
 
