@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "ciphers/charset/utf8.h"
+
 namespace vantrel::cli {
 
 std::string FirstLine(std::string_view text, std::size_t width) {
@@ -17,7 +19,19 @@ std::string FirstLine(std::string_view text, std::size_t width) {
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > width) {
       return line + "...";
     }
-    line += c == '\t' ? ' ' : c;
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      line += ' ';
+    } else if (code < 0x20 || code == 0x7F) {
+      // A wrong key's plain text is noise: its controls must not reach the terminal as such.
+      charset::AppendUtf8(code == 0x7F ? char32_t{0x2421} : char32_t{0x2400} + code, line);
+    } else if (code == 0xC2 && n + 1 < text.size() &&
+               (static_cast<unsigned char>(text[n + 1]) & 0xE0) == 0x80) {
+      charset::AppendUtf8(U'\uFFFD', line);  // a C1 control, U+0080 to U+009F
+      ++n;
+    } else {
+      line += c;
+    }
   }
   return line;
 }

@@ -10,7 +10,8 @@
 
 namespace vantrel::cli {
 
-// The first line of a text (UTF-8), at most `width` characters, tabs as blanks; "..." marks a cut.
+// The first line of a text (UTF-8), at most `width` characters, tabs as blanks, other controls
+// shown by their control pictures (C1 controls by U+FFFD); "..." marks a cut.
 std::string FirstLine(std::string_view text, std::size_t width);
 
 // A score with one decimal.
