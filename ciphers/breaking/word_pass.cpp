@@ -23,9 +23,19 @@ std::uint64_t WordSplitCost(std::string_view capitals) {
         cheapest = std::min(cheapest, best[end - length] + *cost);
       }
     }
+    if (end < kLongestWord) {
+      if (const auto cost = WordEndCost(capitals.substr(0, end)))
+        cheapest = std::min<std::uint64_t>(cheapest, *cost);
+    }
     best[end] = cheapest;
   }
-  return best.back();
+  std::uint64_t whole = best.back();
+  for (std::size_t length = 1; length < std::min(capitals.size() + 1, kLongestWord); ++length) {
+    if (const auto cost = WordStartCost(capitals.substr(capitals.size() - length))) {
+      whole = std::min(whole, best[capitals.size() - length] + *cost);
+    }
+  }
+  return whole;
 }
 
 void RankByWords(std::string_view cipherText, std::vector<KeywordCandidate>& candidates,
