@@ -16,13 +16,20 @@
 # and "novelist": the share of 60-letter texts from neither deciphered right rose from about 75%
 # to about 85%. The Jargon File and the Python manuals bring today's English: over texts from
 # /usr/share/common-licenses, 40-letter ones deciphered right went from about 85% to about 90%.
-#   regenerate.sh TOOL           writes ciphers/breaking/english.stats and english.words
-#   regenerate.sh TOOL --check   compares instead; exit 0 same, 1 different, 77 corpus missing
+# english.corpus records the versions of the packages the tables were built from; a Debian update
+# of one of them (python3.11-doc follows every security release of Python) changes the corpus, so
+# the check is skipped, saying so, until the tables are built again from the new versions.
+#   regenerate.sh TOOL           writes ciphers/breaking/english.stats, english.words and
+#                                english.corpus
+#   regenerate.sh TOOL --check   compares instead; exit 0 same, 1 different, 77 corpus missing or
+#                                of other versions
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tool=$1
 table="$root/ciphers/breaking/english.stats"
 words="$root/ciphers/breaking/english.words"
+versions="$root/ciphers/breaking/english.corpus"
+packages=(bible-kjv bible-kjv-text wordnet-base dict-jargon python3.11-doc)
 wordnet=/usr/share/wordnet
 jargon=/usr/share/dictd/jargon.dict.dz
 python=/usr/share/doc/python3.11/html/_sources
@@ -42,10 +49,18 @@ corpus() {
   (cd "$python" && LC_ALL=C find . -name '*.rst.txt' ! -name license.rst.txt \
     ! -name copyright.rst.txt | LC_ALL=C sort | xargs cat)
 }
+installed() { dpkg-query -W -f='${Package} ${Version}\n' "${packages[@]}"; }
 if [[ "${2:-}" == "--check" ]]; then
+  if ! installed | cmp -s - "$versions"; then
+    echo "the corpus packages are not the versions the tables were built from:" >&2
+    diff <(installed) "$versions" >&2 || true
+    echo "rebuild them with: $0 TOOL" >&2
+    exit 77
+  fi
   corpus | "$tool" | cmp - "$table"
   corpus | "$tool" --words | cmp - "$words"
 else
   corpus | "$tool" > "$table"
   corpus | "$tool" --words > "$words"
+  installed > "$versions"
 fi
