@@ -117,7 +117,8 @@ class WindowManagerTest : public QObject {
   void initTestCase() {
     windowManager_.start(QStringLiteral("openbox"), {});
     QVERIFY2(windowManager_.waitForStarted(), "openbox is in scripts/packages.txt");
-    QTRY_VERIFY_WITH_TIMEOUT(!Property(QString(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), 10000);
+    // openbox can take a while to take over the screen when the sanitizer builds load the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!Property(QString(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), 30000);
     vantrel_.start(program, {});
     QVERIFY(vantrel_.waitForStarted());
     const std::optional<QByteArray> id = Run(
