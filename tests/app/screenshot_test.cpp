@@ -8,15 +8,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTest>
-#include <algorithm>
-#include <functional>
+
+#include "tests/app/screen_pixels.h"
+
+using namespace vantrel::testing;
 
 namespace {
 
 QString program;    // the vantrel executable
 QString outputDir;  // where the screenshots are left for people to look at
-
-constexpr QSize kClientArea(535, 418);
 
 bool Run(const QString& tool, const QStringList& arguments, QByteArray* out = nullptr) {
   QProcess process;
@@ -47,23 +47,6 @@ QRect NotWhite(const QImage& shot) {
   return box;
 }
 
-// How many pixels of `area` (in window coordinates) pass `test`.
-int Count(const QImage& shot, QPoint origin, QRect area, const std::function<bool(QColor)>& test) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      count += test(shot.pixelColor(origin + QPoint(x, y))) ? 1 : 0;
-    }
-  }
-  return count;
-}
-
-bool Green(QColor c) { return c.green() > 160 && c.red() < 90 && c.blue() < 90; }
-bool Cyan(QColor c) { return c.green() > 160 && c.blue() > 160 && c.red() < 90; }
-bool Black(QColor c) { return c == QColor(0, 0, 0); }
-// The tiled background is dim, so that green text stays readable over it.
-bool Dark(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 100; }
-
 }  // namespace
 
 class ScreenshotTest : public QObject {
@@ -87,8 +70,7 @@ class ScreenshotTest : public QObject {
     const QPoint at = window.topLeft();
     // Dark where nothing stands (above the first label, between the input box and Paste, below
     // the RC4 labels), but not all black: the background picture is tiled there.
-    for (const QRect empty :
-         {QRect(100, 2, 300, 10), QRect(444, 90, 20, 100), QRect(8, 268, 80, 8)}) {
+    for (const QRect empty : kEmptyStrips) {
       QCOMPARE(Count(first, at, empty, Dark), empty.width() * empty.height());
       QVERIFY(Count(first, at, empty, Black) < empty.width() * empty.height());
     }

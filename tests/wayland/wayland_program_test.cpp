@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <functional>
 
+#include "tests/app/screen_pixels.h"
 #include "tests/wayland/run_tool.h"
+
+using namespace vantrel::testing;
 
 namespace {
 
@@ -25,14 +27,6 @@ QString program;      // the vantrel executable
 QString desktopFile;  // the desktop entry, named by the application id
 QString outputDir;    // where the screenshot is left for people to look at
 
-constexpr QSize kClientArea(535, 418);
-
-bool Dark(QColor c) { return std::max({c.red(), c.green(), c.blue()}) < 100; }
-bool Black(QColor c) { return c == QColor(0, 0, 0); }
-bool Green(QColor c) { return c.green() > 160 && c.red() < 90 && c.blue() < 90; }
-bool Cyan(QColor c) { return c.green() > 160 && c.blue() > 160 && c.red() < 90; }
-bool Yellow(QColor c) { return c.red() > 160 && c.green() > 160 && c.blue() < 90; }
-bool Red(QColor c) { return c.red() > 160 && c.green() < 90 && c.blue() < 90; }
 bool Highlight(QColor c) { return c.blue() > 150 && c.red() < 100; }
 
 // The longest run of dark pixels along one row (or column) of `shot`.
@@ -74,17 +68,6 @@ QColor Desktop(const QImage& shot) {
     if (!Dark(shot.pixelColor(corner))) return shot.pixelColor(corner);
   }
   return {};
-}
-
-// How many pixels of `area` (in client coordinates) pass `test`.
-int Count(const QImage& shot, QPoint origin, QRect area, const std::function<bool(QColor)>& test) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      count += test(shot.pixelColor(origin + QPoint(x, y))) ? 1 : 0;
-    }
-  }
-  return count;
 }
 
 QImage Screenshot() {
@@ -172,8 +155,7 @@ class WaylandProgramTest : public QObject {
     const QPoint at = client.topLeft();
     // Dark where nothing stands (above the first label, between the input box and Paste, below
     // the RC4 labels), but not all black: the background picture is tiled there.
-    for (const QRect empty :
-         {QRect(100, 2, 300, 10), QRect(444, 90, 20, 100), QRect(8, 268, 80, 8)}) {
+    for (const QRect empty : kEmptyStrips) {
       QCOMPARE(Count(shot, at, empty, Dark), empty.width() * empty.height());
       QVERIFY(Count(shot, at, empty, Black) < empty.width() * empty.height());
     }
