@@ -21,4 +21,13 @@ std::string ProseLetters(std::size_t count) {
   return letters;
 }
 
+std::string RandomKeywordLetters(std::mt19937& random, std::size_t length) {
+  std::string letters;
+  while (letters.size() < length) {
+    const char letter = static_cast<char>('A' + random() % 26);
+    if (letters.find(letter) == std::string::npos) letters += letter;
+  }
+  return letters;
+}
+
 }  // namespace vantrel::testing

@@ -23,6 +23,7 @@ namespace vantrel::breaking {
 namespace {
 
 using testing::ProseLetters;
+using testing::RandomKeywordLetters;
 
 std::string EncipherWith(const std::string& plain, const std::string& keyword) {
   return *vantrel::Encipher(plain, keyword);
@@ -136,11 +137,7 @@ TEST(SolveKeyword, DeciphersMostRandomlyKeyedTextsOfAHundredLetters) {
   int right = 0;
   constexpr int kTrials = 12;
   for (int trial = 0; trial < kTrials; ++trial) {
-    std::string keyword;
-    while (keyword.size() < (trial % 4 == 0 ? 5u : 6u)) {
-      const char letter = static_cast<char>('A' + random() % 26);
-      if (keyword.find(letter) == std::string::npos) keyword += letter;
-    }
+    const std::string keyword = RandomKeywordLetters(random, trial % 4 == 0 ? 5 : 6);
     const std::string cipherText =
         EncipherWith(prose.substr(random() % (prose.size() - 100), 100), keyword);
     const KeywordSearch found = SolveKeyword(cipherText, {});

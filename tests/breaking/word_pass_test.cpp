@@ -17,6 +17,7 @@ namespace vantrel::breaking {
 namespace {
 
 using testing::ProseLetters;
+using testing::RandomKeywordLetters;
 
 // Every split of the text tried, straight from the definition: exponential, for short texts. The
 // first piece may be the end of a word, the last the start of one.
@@ -121,11 +122,7 @@ TEST(SolveKeywordWithWords, DeciphersMostRandomlyKeyedTextsOfSixtyLetters) {
   int right = 0;
   constexpr int kTrials = 40;
   for (int trial = 0; trial < kTrials; ++trial) {
-    std::string keyword;
-    while (keyword.size() < (trial % 4 == 0 ? 5u : 6u)) {
-      const char letter = static_cast<char>('A' + random() % 26);
-      if (keyword.find(letter) == std::string::npos) keyword += letter;
-    }
+    const std::string keyword = RandomKeywordLetters(random, trial % 4 == 0 ? 5 : 6);
     const std::string cipherText =
         *Encipher(prose.substr(random() % (prose.size() - 60), 60), keyword);
     const KeywordSearch found = SolveKeywordWithWords(cipherText, {});
