@@ -52,10 +52,7 @@ Solved SolveKeyword(const Options& options, std::string_view text, int err) {
     ProgressBar bar(err, !options.quiet);
     StopOnInterrupt interrupt;
     breaking::KeywordSearchOptions search;
-    search.search.top = options.top;
-    search.search.threads = options.threads;
-    search.search.stop = &interrupt.Flag();
-    search.search.progress = [&](const breaking::SearchProgress& p) { bar.Show(p); };
+    search.search = WatchedSearch(options.top, options.threads, bar, interrupt);
     search.prefix = options.keyPrefix;
     found = breaking::SolveKeywordWithWords(text, search);
   }

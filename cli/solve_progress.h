@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 
 #include "ciphers/breaking/worker_pool.h"
 
@@ -41,5 +42,10 @@ class StopOnInterrupt {
  private:
   struct sigaction previous_ {};
 };
+
+// A search keeping the best `top` keys on `threads` workers, shown by `bar` and stopped by
+// `interrupt`; both must outlive it.
+breaking::SearchOptions WatchedSearch(std::size_t top, unsigned threads, ProgressBar& bar,
+                                      const StopOnInterrupt& interrupt);
 
 }  // namespace vantrel::cli
