@@ -44,6 +44,16 @@ int tableBits(const Bytes& table) {
 
 }  // namespace
 
+void appendSubBlocks(Bytes& to, const Bytes& data) {
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::size_t length = std::min<std::size_t>(255, data.size() - at);
+    to.push_back(static_cast<std::uint8_t>(length));
+    to.insert(to.end(), data.begin() + static_cast<long>(at),
+              data.begin() + static_cast<long>(at + length));
+  }
+  to.push_back(0);
+}
+
 Bytes lzwData(const Bytes& streamOrder, int minimumCodeSize, bool deferredClear) {
   const int clear = 1 << minimumCodeSize;
   const int end = clear + 1;
@@ -84,13 +94,7 @@ Bytes lzwData(const Bytes& streamOrder, int minimumCodeSize, bool deferredClear)
   out.put(end, width);
   const Bytes packed = out.finish();
   Bytes data{static_cast<std::uint8_t>(minimumCodeSize)};
-  for (std::size_t at = 0; at < packed.size(); at += 255) {
-    const std::size_t length = std::min<std::size_t>(255, packed.size() - at);
-    data.push_back(static_cast<std::uint8_t>(length));
-    data.insert(data.end(), packed.begin() + static_cast<long>(at),
-                packed.begin() + static_cast<long>(at + length));
-  }
-  data.push_back(0);
+  appendSubBlocks(data, packed);
   return data;
 }
 

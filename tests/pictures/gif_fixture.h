@@ -31,6 +31,10 @@ struct GifImage {
   int minimumCodeSize = 8;  // 2 is enough for indices below 4
 };
 
+// Appends `data` as GIF data sub-blocks, each of at most 255 bytes behind its length, and the
+// empty block that ends them.
+void appendSubBlocks(Bytes& to, const Bytes& data);
+
 // The LZW data of indices given in the order of the stream, with the minimum code size byte in
 // front and the empty block behind. A deferred clear keeps the full table instead of starting
 // over, as some encoders do: a run of one colour then costs fewer bytes.

@@ -74,13 +74,7 @@ Bytes clearCodeFlood(int count) {
   }
   if (held > 0) packed.push_back(static_cast<std::uint8_t>(bits));
   Bytes image{0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2};
-  for (std::size_t at = 0; at < packed.size(); at += 255) {
-    const std::size_t length = std::min<std::size_t>(255, packed.size() - at);
-    image.push_back(static_cast<std::uint8_t>(length));
-    image.insert(image.end(), packed.begin() + static_cast<long>(at),
-                 packed.begin() + static_cast<long>(at + length));
-  }
-  image.push_back(0);
+  appendSubBlocks(image, packed);
   return gifFile(1, 1, rampTable(), {image});
 }
 
