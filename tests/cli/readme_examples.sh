@@ -29,12 +29,8 @@ polished the great lens and watched the fishing boats come home across the grey 
 gulls circled above the harbour.
 TEXT
 
-mapfile -t lines < <(awk '
-  $0 == "## The command line" { inside = 1; next }
-  /^## / { inside = 0 }
-  inside && /^```/ { fenced = !fenced; next }
-  inside && fenced && !/^[[:space:]]*(#|$)/ { print }
-' "$source_dir/README.md")
+mapfile -t lines < <(awk -v title="## The command line" \
+  -f "$source_dir/tests/support/readme_section_commands.awk" "$source_dir/README.md")
 ((${#lines[@]})) || { echo "README: no examples under \"## The command line\""; exit 1; }
 for n in "${!lines[@]}"; do
   echo "+ ${lines[n]}"

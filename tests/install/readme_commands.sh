@@ -36,12 +36,7 @@ chmod +x "$work"/shims/* "$work"/user-shims/*
 
 # The shell code blocks of one section of the README.
 section_commands() {
-  awk -v title="## $1" '
-    $0 == title { inside = 1; next }
-    /^## / { inside = 0 }
-    inside && /^```/ { fenced = !fenced; next }
-    inside && fenced && !/^[[:space:]]*(#|$)/ { print }
-  ' "$clone/README.md"
+  awk -v title="## $1" -f "$source_dir/tests/support/readme_section_commands.awk" "$clone/README.md"
 }
 
 # Runs one line in the clone; a line that turns into the window passes once the window has stayed
