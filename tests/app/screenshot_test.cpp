@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tests/app/screen_pixels.h"
+#include "tests/app/x_tool.h"
 
 using namespace vantrel::testing;
 
@@ -18,20 +19,10 @@ namespace {
 QString program;    // the vantrel executable
 QString outputDir;  // where the screenshots are left for people to look at
 
-bool Run(const QString& tool, const QStringList& arguments, QByteArray* out = nullptr) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(20000) || process.exitCode() != 0) {
-    qWarning() << tool << arguments << process.readAllStandardError();
-    return false;
-  }
-  if (out) *out = process.readAllStandardOutput();
-  return true;
-}
-
 QImage Screenshot(const QString& name) {
   const QString path = QDir(outputDir).filePath(name);
-  if (!Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path})) {
+  if (!RunXTool(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"), path})) {
     return {};
   }
   return QImage(path);
@@ -57,9 +48,8 @@ class ScreenshotTest : public QObject {
     QProcess vantrel;
     vantrel.start(program, {});
     QVERIFY(vantrel.waitForStarted());
-    QByteArray id;
-    QVERIFY(Run(QStringLiteral("xdotool"),
-                {"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"}, &id));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"),
+                     {"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"}));
     QTest::qWait(500);  // the first paint
 
     const QImage first = Screenshot(QStringLiteral("window_start.png"));
@@ -79,10 +69,11 @@ class ScreenshotTest : public QObject {
 
     // Type into the input box and press ROT13: green text in both boxes.
     const QString x = QString::number(at.x() + 200), y = QString::number(at.y() + 140);
-    QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", x, y, "click", "1"}));
-    QVERIFY(Run(QStringLiteral("xdotool"), {"type", "--delay", "20", "Hello, World"}));
-    QVERIFY(Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x() + 224),
-                                            QString::number(at.y() + 232), "click", "1"}));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"), {"mousemove", "--sync", x, y, "click", "1"}));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"), {"type", "--delay", "20", "Hello, World"}));
+    QVERIFY(
+        RunXTool(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(at.x() + 224),
+                                             QString::number(at.y() + 232), "click", "1"}));
     QTest::qWait(500);
     const QImage typed = Screenshot(QStringLiteral("window_typed.png"));
     QVERIFY(Count(typed, at, {10, 90, 420, 115}, Green) > 50);   // the input box

@@ -13,26 +13,19 @@
 #include <map>
 #include <optional>
 
+#include "tests/app/x_tool.h"
+
+using vantrel::testing::RunXTool;
+
 namespace {
 
 QString program;    // the vantrel executable
 QString iconDir;    // the committed icon pictures
 QString outputDir;  // where the screenshot is left for people to look at
 
-std::optional<QByteArray> Run(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning() << tool << arguments << process.readAllStandardError();
-    return std::nullopt;
-  }
-  return process.readAllStandardOutput();
-}
-
 // The numbers after "=" in the output of xprop for one property.
 QList<qint64> Numbers(const QStringList& arguments) {
-  const std::optional<QByteArray> out = Run(QStringLiteral("xprop"), arguments);
+  const std::optional<QByteArray> out = RunXTool(QStringLiteral("xprop"), arguments);
   QList<qint64> numbers;
   if (!out) return numbers;
   const qsizetype equals = out->indexOf('=');
@@ -77,7 +70,7 @@ std::map<int, QImage> PublishedIcons(const QString& window) {
 
 // The client area's place on the root window.
 QRect ClientArea(const QString& window) {
-  const std::optional<QByteArray> out = Run(QStringLiteral("xwininfo"), {"-id", window});
+  const std::optional<QByteArray> out = RunXTool(QStringLiteral("xwininfo"), {"-id", window});
   if (!out) return {};
   const QString text = QString::fromLocal8Bit(*out);
   const auto field = [&text](const char* name) {
@@ -121,7 +114,7 @@ class WindowManagerTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!Property(QString(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), 30000);
     vantrel_.start(program, {});
     QVERIFY(vantrel_.waitForStarted());
-    const std::optional<QByteArray> id = Run(
+    const std::optional<QByteArray> id = RunXTool(
         QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Vantrel$"});
     QVERIFY(id);
     window_ = QString::fromLatin1(id->split('\n').value(0).trimmed());
@@ -168,7 +161,7 @@ class WindowManagerTest : public QObject {
   void titleBarShowsTheIcon() {
     QTest::qWait(500);  // the first paint
     const QString path = QDir(outputDir).filePath(QStringLiteral("window_manager.png"));
-    QVERIFY(Run(QStringLiteral("import"), {"-window", "root", path}));
+    QVERIFY(RunXTool(QStringLiteral("import"), {"-window", "root", path}));
     const QImage shot(path);
     QVERIFY(!shot.isNull());
     const QRect client = ClientArea(window_);
@@ -188,11 +181,11 @@ class WindowManagerTest : public QObject {
   // Centring is for the start only: a window the user moved stays where it was put.
   void movedWindowStaysWhereItWasPut() {
     const QRect before = ClientArea(window_);
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowmove", "--sync", window_, "40", "30"}));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"), {"windowmove", "--sync", window_, "40", "30"}));
     QTRY_VERIFY_WITH_TIMEOUT(ClientArea(window_).topLeft() != before.topLeft(), 5000);
     const QPoint moved = ClientArea(window_).topLeft();
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowminimize", "--sync", window_}));
-    QVERIFY(Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window_}));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"), {"windowminimize", "--sync", window_}));
+    QVERIFY(RunXTool(QStringLiteral("xdotool"), {"windowactivate", "--sync", window_}));
     QTest::qWait(500);
     QCOMPARE(ClientArea(window_).topLeft(), moved);
   }
