@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "ciphers/breaking/english_words.h"
+#include "ciphers/breaking/packed_tables.h"
+#include "ciphers/breaking/word_pairs.h"
 #include "ciphers/breaking/word_pass.h"
 #include "ciphers/keyword/keyword_cipher.h"
 #include "english_samples.h"
@@ -20,14 +23,25 @@ using testing::ProseLetters;
 using testing::RandomKeywordLetters;
 
 // Every split of the text tried, straight from the definition: exponential, for short texts. The
-// first piece may be the end of a word, the last the start of one.
-std::uint64_t PlainSplitCost(std::string_view text, bool first = true) {
+// first piece may be the end of a word, the last the start of one; a listed word right after a
+// listed word (`before`) costs its pair's cost, or its own plus kUnpairedCost, whichever is less.
+std::uint64_t PlainSplitCost(std::string_view text, bool first = true,
+                             std::optional<std::uint32_t> before = std::nullopt) {
   if (text.empty()) return 0;
   std::uint64_t best = kUnknownLetterCost + PlainSplitCost(text.substr(1), false);
   for (std::size_t length = 1; length <= text.size(); ++length) {
     const std::string_view piece = text.substr(0, length), rest = text.substr(length);
-    for (const auto cost : {WordCost(piece), first ? WordEndCost(piece) : std::nullopt}) {
-      if (cost) best = std::min(best, *cost + PlainSplitCost(rest, false));
+    if (const auto word = FindWord(piece)) {
+      std::uint64_t cost = word->cost;
+      if (before) {
+        cost += kUnpairedCost;
+        if (const auto pair = PairCost(*before, word->id))
+          cost = std::min<std::uint64_t>(cost, *pair);
+      }
+      best = std::min(best, cost + PlainSplitCost(rest, false, word->id));
+    }
+    if (const auto cost = first ? WordEndCost(piece) : std::nullopt) {
+      best = std::min(best, *cost + PlainSplitCost(rest, false));
     }
     if (const auto cost = WordStartCost(piece); cost && rest.empty()) {
       best = std::min<std::uint64_t>(best, *cost);
@@ -49,6 +63,8 @@ TEST(WordSplitCost, IsTheCheapestOfEverySplit) {
       {"ATNOONTHEMEETINGWENT", "twenty letters"},
       {"ARGEANYPRICE", "cut inside a word at the start"},
       {"THEEXCLUSI", "cut inside a word at the end"},
+      {"OFTHEUNITEDSTATES", "listed pairs one after another"},
+      {"ABOYSOLDQTHEBOOK", "pairs broken by an unknown letter"},
   };
   for (const auto& c : cases) EXPECT_EQ(WordSplitCost(c.text), PlainSplitCost(c.text)) << c.why;
 }
@@ -72,32 +88,50 @@ TEST(WordSplitCost, EnglishSplitsCheaperThanANearMiss) {
       {"ITWENTWELL", "ITVENTVELL", "a common word against a rarer one"},
       {"ARGEANYPRICE", "ARKEANYPRICE", "the first letters end a word"},
       {"TOTHEINITIALDEVEL", "TOTHEINITIALDEWEL", "the last letters start a word"},
+      {"WHICHCANBEUSEDTO", "WHICHCANBEASEDTO", "words that often follow each other"},
+      {"ABOYSOLD", "ABOFSOLD", "a listed pair outweighs a split into commoner words"},
   };
   for (const auto& c : cases)
     EXPECT_LT(WordSplitCost(c.english), WordSplitCost(c.nearMiss)) << c.why;
 }
 
 TEST(EnglishWordList, IsSortedCapitalsWithCostsTheLookupFinds) {
-  const std::string_view list = EnglishWordList();
-  ASSERT_FALSE(list.empty());
+  const auto words = UnpackWordList(PackedEnglishWordList());
+  ASSERT_TRUE(words) << "the committed list unpacks";
+  ASSERT_EQ(words->size(), EnglishWordCount());
   std::string_view previous;
-  std::size_t words = 0;
-  for (std::size_t at = 0; at < list.size(); ++words) {
-    const std::size_t end = list.find('\n', at);
-    ASSERT_NE(end, list.npos) << "every line ends";
-    const std::string_view line = list.substr(at, end - at);
-    at = end + 1;
-    const std::string_view word = line.substr(0, line.find(' '));
+  for (std::size_t n = 0; n < words->size(); ++n) {
+    const std::string_view word = (*words)[n].letters;
     ASSERT_TRUE(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-        << line;
-    ASSERT_LE(word.size(), kLongestWord) << line;
+        << word;
+    ASSERT_LE(word.size(), kLongestWord) << word;
     ASSERT_LT(previous, word) << "byte order, each word once";
-    ASSERT_EQ(std::to_string(WordCost(word).value_or(0)), line.substr(word.size() + 1)) << line;
+    const auto listed = FindWord(word);
+    ASSERT_TRUE(listed) << word;
+    ASSERT_EQ(listed->id, n) << word;
+    ASSERT_EQ(listed->cost, (*words)[n].cost) << word;
     previous = word;
   }
-  EXPECT_GT(words, 10000u);
+  EXPECT_GT(words->size(), 10000u);
   EXPECT_LT(*WordCost("THE"), *WordCost("NOVELIST")) << "the commoner word costs less";
   EXPECT_FALSE(WordCost("NOFELIST"));
+}
+
+TEST(EnglishWordPairs, AreListedWordsWithCostsTheLookupFinds) {
+  const auto pairs = UnpackWordPairs(PackedEnglishWordPairs());
+  ASSERT_TRUE(pairs) << "the committed pairs unpack";
+  ASSERT_EQ(pairs->size(), EnglishWordPairCount()) << "each pair once";
+  for (const NumberedPair& pair : *pairs) {
+    ASSERT_LT(pair.first, EnglishWordCount());
+    ASSERT_LT(pair.second, EnglishWordCount());
+    ASSERT_EQ(PairCost(pair.first, pair.second), pair.cost);
+  }
+  EXPECT_GT(pairs->size(), 10000u);
+  const auto of = FindWord("OF"), the = FindWord("THE"), novelist = FindWord("NOVELIST");
+  ASSERT_TRUE(of && the && novelist);
+  ASSERT_TRUE(PairCost(of->id, the->id));
+  EXPECT_LT(*PairCost(of->id, the->id), the->cost) << "THE is likelier after OF than anywhere";
+  EXPECT_FALSE(PairCost(the->id, of->id)) << "THE OF is no common pair";
 }
 
 TEST(RankByWords, PutsTheKeyThatReadsAsWordsFirstAndKeepsAsMany) {
@@ -108,7 +142,7 @@ TEST(RankByWords, PutsTheKeyThatReadsAsWordsFirstAndKeepsAsMany) {
   RankByWords(cipherText, candidates, 3);
   ASSERT_EQ(candidates.size(), 3u);
   EXPECT_EQ(candidates[0].letters, "QZMTRB");
-  EXPECT_EQ(candidates[0].cost, WordSplitCost("THEMEETINGISATNOONINTHEOLDMILL") + 1100 / 2);
+  EXPECT_EQ(candidates[0].cost, WordSplitCost("THEMEETINGISATNOONINTHEOLDMILL") + 1100 / 3);
   EXPECT_TRUE(std::is_sorted(candidates.begin(), candidates.end(),
                              [](const auto& a, const auto& b) { return a.cost < b.cost; }));
 }

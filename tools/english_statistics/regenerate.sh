@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Vantrel authors
 # SPDX-License-Identifier: MIT
 #
-# Rebuilds the English statistics table and the word list from their corpus, four texts that
-# Debian ships:
+# Rebuilds the English statistics table, the word list and the word pairs from their corpus, four
+# texts that Debian ships:
 # - the King James Version of the Bible (public domain), as bible-kjv-text holds it and the bible
 #   program of bible-kjv prints it, one verse a line with the reference cut off;
 # - the glosses and examples of WordNet 3.0 (wordnet-base, under the WordNet 3.0 licence, which
@@ -19,8 +19,8 @@
 # english.corpus records the versions of the packages the tables were built from; a Debian update
 # of one of them (python3.11-doc follows every security release of Python) changes the corpus, so
 # the check is skipped, saying so, until the tables are built again from the new versions.
-#   regenerate.sh TOOL           writes ciphers/breaking/english.stats, english.words and
-#                                english.corpus
+#   regenerate.sh TOOL           writes ciphers/breaking/english.stats, english.words,
+#                                english.pairs and english.corpus
 #   regenerate.sh TOOL --check   compares instead; exit 0 same, 1 different, 77 corpus missing or
 #                                of other versions
 set -euo pipefail
@@ -28,6 +28,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tool=$1
 table="$root/ciphers/breaking/english.stats"
 words="$root/ciphers/breaking/english.words"
+pairs="$root/ciphers/breaking/english.pairs"
 versions="$root/ciphers/breaking/english.corpus"
 packages=(bible-kjv bible-kjv-text wordnet-base dict-jargon python3.11-doc)
 wordnet=/usr/share/wordnet
@@ -59,8 +60,10 @@ if [[ "${2:-}" == "--check" ]]; then
   fi
   corpus | "$tool" | cmp - "$table"
   corpus | "$tool" --words | cmp - "$words"
+  corpus | "$tool" --pairs | cmp - "$pairs"
 else
   corpus | "$tool" > "$table"
   corpus | "$tool" --words > "$words"
+  corpus | "$tool" --pairs > "$pairs"
   installed > "$versions"
 fi
